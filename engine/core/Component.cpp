@@ -1,0 +1,45 @@
+#include "engine/core/Component.h"
+
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/core/Transform.h"
+#include "engine/core/World.h"
+
+namespace engine {
+
+Transform* Component::transform() const { return owner_ ? owner_->transform() : nullptr; }
+
+const std::string& Component::name() const {
+    static const std::string none;
+    return owner_ ? owner_->name() : none;
+}
+
+void Component::setName(std::string name) {
+    if (owner_) owner_->setName(std::move(name));
+}
+
+bool Component::CompareTag(const std::string& tag) const { return owner_ && owner_->CompareTag(tag); }
+
+void Behaviour::setEnabled(bool enabled) {
+    if (enabled_ == enabled) return;
+    enabled_ = enabled;
+    Engine::Current().world().SyncBehaviour(*this);
+}
+
+bool Behaviour::isActiveAndEnabled() const { return enabled_ && gameObject()->activeInHierarchy(); }
+
+RoutineId Behaviour::StartCoroutine(Routine routine) {
+    if (!isActiveAndEnabled() || isDestroying()) {
+        Log::Warning("routine not started: '" + name() + "' is inactive or disabled");
+        return 0;
+    }
+    return Engine::Current().routines().Start(*this, std::move(routine));
+}
+
+void Behaviour::StopCoroutine(RoutineId id) {
+    if (id != 0) Engine::Current().routines().Stop(id);
+}
+
+void Behaviour::StopAllCoroutines() { Engine::Current().routines().StopAll(*this); }
+
+}  // namespace engine

@@ -1,0 +1,48 @@
+#pragma once
+// EngineFixture: a fresh headless engine per test, with helpers to build scenes from JSON text
+// (the format content/ uses) and to step frames.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "engine/core/Engine.h"
+#include "engine/core/SceneManager.h"
+
+namespace testsupport {
+
+/// A folder under the system temp dir, removed with the object.
+class TempDir {
+public:
+    TempDir();
+    ~TempDir();
+    TempDir(const TempDir&) = delete;
+    TempDir& operator=(const TempDir&) = delete;
+    const std::filesystem::path& path() const { return path_; }
+    /// Writes a file below the folder, creating folders on the way.
+    void Write(const std::string& relativePath, const std::string& contents) const;
+
+private:
+    std::filesystem::path path_;
+};
+
+class EngineFixture : public ::testing::Test {
+protected:
+    /// Content root for the engine; the default is an empty temp folder (tests add files to it).
+    explicit EngineFixture(std::filesystem::path contentRoot = {});
+    ~EngineFixture() override;
+
+    engine::Engine& engine() { return *engine_; }
+    TempDir& content() { return content_; }
+    /// Registers a scene from JSON text, asks for it and steps the frame in which it loads.
+    engine::Scene* LoadScene(const std::string& name, const std::string& json,
+                             engine::LoadSceneMode mode = engine::LoadSceneMode::Single);
+    void Step(int frames = 1) { engine_->StepFrames(frames); }
+
+private:
+    TempDir content_;
+    std::unique_ptr<engine::Engine> engine_;
+};
+
+}  // namespace testsupport
