@@ -6,6 +6,7 @@
 
 #include "engine/core/Application.h"
 #include "engine/core/Engine.h"
+#include "engine/core/FatalError.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
@@ -41,7 +42,13 @@ int Runner::Run() {
         engine::Log::Info("scene loaded: " + scene->name() + " (" + std::to_string(scene->rootCount()) + " objects)");
     });
     LoadFirstScene();
-    const int code = options_.headless ? RunHeadless() : RunWindow();
+    int code = 0;
+    try {
+        code = options_.headless ? RunHeadless() : RunWindow();
+    } catch (const engine::FatalError& error) {
+        engine::Log::Error(std::string("fatal: ") + error.what());
+        code = 1;
+    }
     engine.world().sceneLoaded.Remove(loaded);
     engine::Log::Info("ran " + std::to_string(framesRun_) + " frames");
     return code;

@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <stdexcept>
 
+#include "engine/core/FatalError.h"
 #include "engine/core/Log.h"
 #include "engine/data/SceneLoader.h"
 
@@ -57,6 +58,8 @@ void Engine::ForEachSystem(Fn fn) {
     for (std::size_t i = 0; i < count; ++i) {
         try {
             fn(*systems_[i]);
+        } catch (const FatalError&) {
+            throw;
         } catch (const std::exception& e) {
             Log::Error(std::string("engine system failed: ") + e.what());
         }

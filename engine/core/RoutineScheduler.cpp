@@ -1,6 +1,7 @@
 #include "engine/core/RoutineScheduler.h"
 
 #include "engine/core/Component.h"
+#include "engine/core/FatalError.h"
 #include "engine/core/Log.h"
 
 namespace engine {
@@ -77,6 +78,8 @@ void RoutineScheduler::Resume(Entry& entry, std::coroutine_handle<> handle) {
         if (entry.root.promise().error) {
             try {
                 std::rethrow_exception(entry.root.promise().error);
+            } catch (const FatalError&) {
+                throw;
             } catch (const std::exception& e) {
                 Log::Error("routine of '" + entry.owner->name() + "' threw: " + e.what());
             } catch (...) {

@@ -4,6 +4,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Engine.h"
+#include "engine/core/FatalError.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
@@ -49,6 +50,8 @@ void World::UnloadAll() {
 void World::CallHook(Behaviour& behaviour, const char* hookName, void (Behaviour::*hook)()) {
     try {
         (behaviour.*hook)();
+    } catch (const FatalError&) {
+        throw;
     } catch (const std::exception& e) {
         Log::Error(std::string(hookName) + " of '" + behaviour.name() + "' threw: " + e.what());
     } catch (...) {

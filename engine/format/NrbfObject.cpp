@@ -1,0 +1,44 @@
+#include "engine/format/NrbfObject.h"
+
+#include "engine/format/NrbfClrType.h"
+
+#include <utility>
+
+namespace engine {
+
+NrbfObject::NrbfObject(std::string className, std::string library, bool valueType)
+    : className_(std::move(className)), library_(std::move(library)), valueType_(valueType) {}
+
+std::shared_ptr<NrbfObject> NrbfObject::Make(std::string className, std::string library) {
+    return std::make_shared<NrbfObject>(std::move(className), std::move(library), false);
+}
+
+std::shared_ptr<NrbfObject> NrbfObject::MakeStruct(std::string className, std::string library) {
+    return std::make_shared<NrbfObject>(std::move(className), std::move(library), true);
+}
+
+NrbfObject& NrbfObject::Add(std::string name, NrbfType type, NrbfValue value) {
+    members_.push_back(NrbfMember{std::move(name), std::move(type), std::move(value)});
+    return *this;
+}
+
+NrbfObject& NrbfObject::Add(std::string name, const NrbfClrType& type, NrbfValue value) {
+    return Add(std::move(name), type.MemberType(), std::move(value));
+}
+
+void NrbfObject::SetValue(std::size_t index, NrbfValue value) { members_.at(index).value = std::move(value); }
+
+const NrbfMember* NrbfObject::Find(std::string_view name) const {
+    for (const NrbfMember& member : members_) {
+        if (member.name == name) return &member;
+    }
+    return nullptr;
+}
+
+const NrbfValue& NrbfObject::Get(std::string_view name) const {
+    static const NrbfValue kMissing;
+    const NrbfMember* member = Find(name);
+    return member ? member->value : kMissing;
+}
+
+}  // namespace engine

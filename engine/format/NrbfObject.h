@@ -1,0 +1,60 @@
+#pragma once
+// NrbfObject: one class record of an MS-NRBF graph: the class name, the library (assembly) it
+// lives in (empty for the runtime's core library), and its members in order, each with a name,
+// a declared type and a value. Readers match members by name, so a record whose members come in
+// another order, or that lacks a member, still reads; Get() of a missing member answers null.
+// A record is either of a reference type (a class: written once, referred to by id) or of a
+// value type (a struct such as KeyValuePair or the surrogate's vector: written in place).
+// The reader marks as value types the records that a stream writes in place.
+
+#include "engine/format/NrbfType.h"
+#include "engine/format/NrbfValue.h"
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace engine {
+
+class NrbfClrType;
+
+struct NrbfMember {
+    std::string name;
+    NrbfType type;
+    NrbfValue value;
+    bool operator==(const NrbfMember&) const = default;
+};
+
+class NrbfObject {
+public:
+    NrbfObject(std::string className, std::string library, bool valueType = false);
+    static std::shared_ptr<NrbfObject> Make(std::string className, std::string library);
+    static std::shared_ptr<NrbfObject> MakeStruct(std::string className, std::string library);
+
+    const std::string& ClassName() const { return className_; }
+    const std::string& Library() const { return library_; }
+    bool IsSystemClass() const { return library_.empty(); }
+    bool IsValueType() const { return valueType_; }
+    const std::vector<NrbfMember>& Members() const { return members_; }
+
+    // Appends a member; returns *this so a record reads as one chain of Add calls.
+    NrbfObject& Add(std::string name, NrbfType type, NrbfValue value);
+    NrbfObject& Add(std::string name, const NrbfClrType& type, NrbfValue value);
+    void SetValue(std::size_t index, NrbfValue value);
+
+    const NrbfMember* Find(std::string_view name) const;
+    // The member's value, or a null value when there is no such member.
+    const NrbfValue& Get(std::string_view name) const;
+    bool Has(std::string_view name) const { return Find(name) != nullptr; }
+
+    bool operator==(const NrbfObject&) const = default;
+
+private:
+    std::string className_;
+    std::string library_;
+    bool valueType_;
+    std::vector<NrbfMember> members_;
+};
+
+}  // namespace engine

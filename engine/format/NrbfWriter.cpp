@@ -1,0 +1,380 @@
+#include "engine/format/NrbfWriter.h"
+
+#include "engine/format/NrbfArray.h"
+#include "engine/format/NrbfLimits.h"
+#include "engine/format/NrbfObject.h"
+#include "engine/format/NrbfRecordType.h"
+
+#include <bit>
+#include <limits>
+#include <map>
+#include <stdexcept>
+#include <string>
+#include <unordered_map>
+
+namespace engine {
+namespace {
+
+struct WriteError : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
+class Emitter {
+public:
+    std::vector<std::uint8_t> Run(const NrbfValue& root) {
+        if (!root.IsObject() && !root.IsArray() && !root.IsString()) {
+            throw WriteError("the root must be a class record, an array or a string, not " + root.Describe());
+        }
+        constexpr std::int32_t kRootId = 1;
+        nextId_ = kRootId + 1;
+        CollectLibraries(root, 0);
+        WriteHeader(kRootId);
+        for (const auto& [name, id] : libraryOrder_) WriteLibrary(id, name);
+        WriteRoot(root, kRootId);
+        // Objects of reference types and arrays follow as records of their own, in the order
+        // they were first referred to, as the runtime writes them.
+        for (std::size_t next = 0; next < pending_.size(); ++next) WritePending(pending_[next]);
+        Byte(NrbfRecordType::MessageEnd);
+        return std::move(bytes_);
+    }
+
+    // --- libraries first, so every class record can name its library by id ---
+    void NoteLibrary(const std::string& library) {
+        if (library.empty() || libraries_.contains(library)) return;
+        const std::int32_t id = nextId_++;
+        libraries_.emplace(library, id);
+        libraryOrder_.emplace_back(library, id);
+    }
+
+    void NoteType(const NrbfType& type) {
+        if (type.Binary() == NrbfBinaryType::Class) NoteLibrary(type.Library());
+    }
+
+    // One walk over the graph before writing: libraries, and the depth and cycle checks the
+    // reader applies, so that a graph we write is one we can read.
+    void CollectLibraries(const NrbfValue& value, int depth) {
+        const void* node = NodeOf(value);
+        if (!node) return;
+        CheckDepth(depth);
+        const auto [entry, inserted] = walked_.emplace(node, false);
+        if (!inserted) {
+            if (!entry->second) throw WriteError("the graph has a reference cycle");
+            return;
+        }
+        if (const NrbfObject* object = value.AsObject()) {
+            NoteLibrary(object->Library());
+            for (const NrbfMember& member : object->Members()) {
+                NoteType(member.type);
+                CollectLibraries(member.value, depth + 1);
+            }
+        } else {
+            const NrbfArray* array = value.AsArray();
+            NoteType(array->ElementType());
+            for (const NrbfValue& element : array->Elements()) CollectLibraries(element, depth + 1);
+        }
+        walked_[node] = true;
+    }
+
+    static const void* NodeOf(const NrbfValue& value) {
+        if (const NrbfObject* object = value.AsObject()) return object;
+        return value.AsArray();
+    }
+
+    static void CheckDepth(int depth) {
+        if (depth > NrbfLimits{}.maxDepth) {
+            throw WriteError("the graph nests deeper than " + std::to_string(NrbfLimits{}.maxDepth) + " levels");
+        }
+    }
+
+    // --- bytes ---
+    void Byte(std::uint8_t b) { bytes_.push_back(b); }
+    void Byte(NrbfRecordType type) { Byte(static_cast<std::uint8_t>(type)); }
+    template <typename T>
+    void Little(T value) {
+        using Bits = std::make_unsigned_t<T>;
+        const auto bits = static_cast<Bits>(value);
+        for (std::size_t i = 0; i < sizeof(T); ++i) Byte(static_cast<std::uint8_t>(bits >> (8 * i)));
+    }
+    void Int32(std::int32_t value) { Little(value); }
+
+    void LengthPrefixed(const std::string& text) {
+        if (text.size() > static_cast<std::size_t>(std::numeric_limits<std::int32_t>::max())) {
+            throw WriteError("a string is too long for the format");
+        }
+        auto length = static_cast<std::uint32_t>(text.size());
+        do {
+            std::uint8_t part = length & 0x7F;
+            length >>= 7;
+            if (length != 0) part |= 0x80;
+            Byte(part);
+        } while (length != 0);
+        bytes_.insert(bytes_.end(), text.begin(), text.end());
+    }
+
+    void Utf8Char(char16_t c) {
+        if (c >= 0xD800 && c <= 0xDFFF) throw WriteError("a Char holds half of a surrogate pair");
+        if (c < 0x80) {
+            Byte(static_cast<std::uint8_t>(c));
+        } else if (c < 0x800) {
+            Byte(static_cast<std::uint8_t>(0xC0 | (c >> 6)));
+            Byte(static_cast<std::uint8_t>(0x80 | (c & 0x3F)));
+        } else {
+            Byte(static_cast<std::uint8_t>(0xE0 | (c >> 12)));
+            Byte(static_cast<std::uint8_t>(0x80 | ((c >> 6) & 0x3F)));
+            Byte(static_cast<std::uint8_t>(0x80 | (c & 0x3F)));
+        }
+    }
+
+    void PrimitiveBytes(const NrbfValue& value) {
+        std::visit(
+            [this](const auto& held) {
+                using T = std::decay_t<decltype(held)>;
+                if constexpr (std::is_same_v<T, bool>) Byte(held ? 1 : 0);
+                else if constexpr (std::is_same_v<T, char16_t>) Utf8Char(held);
+                else if constexpr (std::is_same_v<T, float>) Little(std::bit_cast<std::uint32_t>(held));
+                else if constexpr (std::is_same_v<T, double>) Little(std::bit_cast<std::uint64_t>(held));
+                else if constexpr (std::is_integral_v<T>) Little(held);
+            },
+            value.Raw());
+    }
+
+    // --- records ---
+    void WriteHeader(std::int32_t rootId) {
+        Byte(NrbfRecordType::SerializedStreamHeader);
+        Int32(rootId);
+        Int32(-1);  // header id, as the runtime writes it
+        Int32(1);   // major version
+        Int32(0);   // minor version
+    }
+
+    void WriteLibrary(std::int32_t id, const std::string& name) {
+        Byte(NrbfRecordType::BinaryLibrary);
+        Int32(id);
+        LengthPrefixed(name);
+    }
+
+    void WriteRoot(const NrbfValue& root, std::int32_t rootId) {
+        if (const std::string* text = root.AsString()) {
+            WriteString(rootId, *text);
+        } else if (const NrbfObject* object = root.AsObject()) {
+            ids_.emplace(object, rootId);
+            WriteClass(*object, rootId);
+        } else {
+            ids_.emplace(root.AsArray(), rootId);
+            WriteArray(*root.AsArray(), rootId);
+        }
+    }
+
+    void WriteString(std::int32_t id, const std::string& text) {
+        Byte(NrbfRecordType::BinaryObjectString);
+        Int32(id);
+        LengthPrefixed(text);
+    }
+
+    // A value in a place that holds a record: a non-primitive member or array element.
+    // Strings and structs are written in place; anything else is referred to by id.
+    void WriteRecord(const NrbfValue& value) {
+        if (value.IsNull()) {
+            Byte(NrbfRecordType::ObjectNull);
+        } else if (const auto primitive = value.Primitive()) {
+            Byte(NrbfRecordType::MemberPrimitiveTyped);
+            Byte(static_cast<std::uint8_t>(*primitive));
+            PrimitiveBytes(value);
+        } else if (const std::string* text = value.AsString()) {
+            WriteString(nextId_++, *text);
+        } else if (const NrbfObject* object = value.AsObject(); object && object->IsValueType()) {
+            WriteClass(*object, nextId_++);
+        } else {
+            Byte(NrbfRecordType::MemberReference);
+            Int32(IdOf(value));
+        }
+    }
+
+    std::int32_t IdOf(const NrbfValue& value) {
+        const void* node = NodeOf(value);
+        if (const auto known = ids_.find(node); known != ids_.end()) return known->second;
+        const std::int32_t id = nextId_++;
+        ids_.emplace(node, id);
+        pending_.push_back(Pending{value, id});
+        return id;
+    }
+
+    struct Pending {
+        NrbfValue value;
+        std::int32_t id;
+    };
+
+    void WritePending(const Pending& pending) {
+        if (const NrbfObject* object = pending.value.AsObject()) WriteClass(*object, pending.id);
+        else WriteArray(*pending.value.AsArray(), pending.id);
+    }
+
+    static std::string MetadataKey(const NrbfObject& object) {
+        std::string key = object.ClassName() + '\n' + object.Library();
+        for (const NrbfMember& member : object.Members()) {
+            key += '\n' + member.name + '\t' + member.type.Describe() + '\t' + member.type.Library();
+        }
+        return key;
+    }
+
+    void WriteClass(const NrbfObject& object, std::int32_t id) {
+        CheckMembers(object);
+        const std::string key = MetadataKey(object);
+        if (const auto known = metadata_.find(key); known != metadata_.end()) {
+            Byte(NrbfRecordType::ClassWithId);
+            Int32(id);
+            Int32(known->second);
+        } else {
+            metadata_.emplace(key, id);
+            WriteClassMetadata(object, id);
+        }
+        for (const NrbfMember& member : object.Members()) {
+            if (member.type.Binary() == NrbfBinaryType::Primitive) PrimitiveBytes(member.value);
+            else WriteRecord(member.value);
+        }
+    }
+
+    static void CheckMembers(const NrbfObject& object) {
+        for (const NrbfMember& member : object.Members()) {
+            if (!member.value.Fits(member.type)) {
+                throw WriteError("member " + member.name + " of " + object.ClassName() + " is declared " +
+                                 member.type.Describe() + " but holds " + member.value.Describe());
+            }
+        }
+    }
+
+    void WriteClassMetadata(const NrbfObject& object, std::int32_t id) {
+        Byte(object.IsSystemClass() ? NrbfRecordType::SystemClassWithMembersAndTypes
+                                    : NrbfRecordType::ClassWithMembersAndTypes);
+        Int32(id);
+        LengthPrefixed(object.ClassName());
+        Int32(static_cast<std::int32_t>(object.Members().size()));
+        for (const NrbfMember& member : object.Members()) LengthPrefixed(member.name);
+        for (const NrbfMember& member : object.Members()) Byte(static_cast<std::uint8_t>(member.type.Binary()));
+        for (const NrbfMember& member : object.Members()) WriteTypeInfo(member.type);
+        if (!object.IsSystemClass()) Int32(LibraryId(object.Library()));
+    }
+
+    std::int32_t LibraryId(const std::string& library) const {
+        const auto found = libraries_.find(library);
+        if (found == libraries_.end()) throw WriteError("a class type without a library");
+        return found->second;
+    }
+
+    void WriteTypeInfo(const NrbfType& type) {
+        switch (type.Binary()) {
+            case NrbfBinaryType::Primitive:
+            case NrbfBinaryType::PrimitiveArray:
+                Byte(static_cast<std::uint8_t>(type.PrimitiveKind()));
+                break;
+            case NrbfBinaryType::SystemClass:
+                LengthPrefixed(type.ClassName());
+                break;
+            case NrbfBinaryType::Class:
+                LengthPrefixed(type.ClassName());
+                Int32(LibraryId(type.Library()));
+                break;
+            default:
+                break;
+        }
+    }
+
+    void WriteArray(const NrbfArray& array, std::int32_t id) {
+        const NrbfType& element = array.ElementType();
+        CheckElements(array);
+        const auto length = static_cast<std::int32_t>(array.Size());
+        switch (element.Binary()) {
+            case NrbfBinaryType::Primitive:
+                Byte(NrbfRecordType::ArraySinglePrimitive);
+                Int32(id);
+                Int32(length);
+                Byte(static_cast<std::uint8_t>(element.PrimitiveKind()));
+                for (const NrbfValue& value : array.Elements()) PrimitiveBytes(value);
+                return;
+            case NrbfBinaryType::String:
+                Byte(NrbfRecordType::ArraySingleString);
+                Int32(id);
+                Int32(length);
+                break;
+            case NrbfBinaryType::Object:
+                Byte(NrbfRecordType::ArraySingleObject);
+                Int32(id);
+                Int32(length);
+                break;
+            default:
+                Byte(NrbfRecordType::BinaryArray);
+                Int32(id);
+                Byte(kBinaryArraySingle);
+                Int32(1);  // rank
+                Int32(length);
+                Byte(static_cast<std::uint8_t>(element.Binary()));
+                WriteTypeInfo(element);
+                break;
+        }
+        WriteElements(array.Elements());
+    }
+
+    static void CheckElements(const NrbfArray& array) {
+        if (array.Size() > static_cast<std::size_t>(std::numeric_limits<std::int32_t>::max())) {
+            throw WriteError("an array is too long for the format");
+        }
+        const NrbfType& element = array.ElementType();
+        if (element.Binary() == NrbfBinaryType::Primitive && !IsSupportedPrimitive(element.PrimitiveKind())) {
+            throw WriteError("an array has an unsupported element type");
+        }
+        for (std::size_t i = 0; i < array.Size(); ++i) {
+            if (!array.Elements()[i].Fits(element)) {
+                throw WriteError("element " + std::to_string(i) + " of a " + element.Describe() + " array holds " +
+                                 array.Elements()[i].Describe());
+            }
+        }
+    }
+
+    void WriteElements(const std::vector<NrbfValue>& elements) {
+        for (std::size_t i = 0; i < elements.size();) {
+            std::size_t nulls = 0;
+            while (i + nulls < elements.size() && elements[i + nulls].IsNull()) ++nulls;
+            if (nulls == 0) {
+                WriteRecord(elements[i++]);
+            } else {
+                WriteNulls(nulls);
+                i += nulls;
+            }
+        }
+    }
+
+    void WriteNulls(std::size_t count) {
+        if (count == 1) {
+            Byte(NrbfRecordType::ObjectNull);
+        } else if (count <= 255) {
+            Byte(NrbfRecordType::ObjectNullMultiple256);
+            Byte(static_cast<std::uint8_t>(count));
+        } else {
+            Byte(NrbfRecordType::ObjectNullMultiple);
+            Int32(static_cast<std::int32_t>(count));
+        }
+    }
+
+    std::vector<std::uint8_t> bytes_;
+    std::int32_t nextId_ = 1;
+    std::map<std::string, std::int32_t> libraries_;
+    std::vector<std::pair<std::string, std::int32_t>> libraryOrder_;
+    std::unordered_map<const void*, bool> walked_;  // true once a node's children are walked
+    std::unordered_map<const void*, std::int32_t> ids_;
+    std::vector<Pending> pending_;
+    std::unordered_map<std::string, std::int32_t> metadata_;
+};
+
+}  // namespace
+
+FormatResult<std::vector<std::uint8_t>> NrbfWriter::Write(const NrbfValue& root) {
+    try {
+        return FormatResult<std::vector<std::uint8_t>>::Ok(Emitter().Run(root));
+    } catch (const WriteError& error) {
+        return FormatResult<std::vector<std::uint8_t>>::Fail("cannot write object graph: " + std::string(error.what()));
+    } catch (const std::bad_alloc&) {
+        return FormatResult<std::vector<std::uint8_t>>::Fail("cannot write object graph: out of memory");
+    }
+}
+
+}  // namespace engine

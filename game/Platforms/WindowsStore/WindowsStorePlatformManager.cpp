@@ -1,0 +1,11 @@
+#include "game/Platforms/WindowsStore/WindowsStorePlatformManager.h"
+
+#include "engine/data/TypeRegistry.h"
+
+namespace game {
+
+CASEBOOK_REGISTER_COMPONENT(WindowsStorePlatformManager)
+
+bool WindowsStorePlatformManager::OpenURL(const std::string&) { return true; }
+
+}  // namespace game

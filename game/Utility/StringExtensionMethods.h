@@ -1,0 +1,13 @@
+#pragma once
+#include <string>
+#include <string_view>
+
+namespace game {
+
+class StringExtensionMethods {
+public:
+    /// Replaces the first occurrence of `search` only; the text comes back unchanged without one.
+    static std::string ReplaceFirst(const std::string& text, std::string_view search, std::string_view replace);
+};
+
+}  // namespace game
