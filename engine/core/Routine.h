@@ -12,10 +12,16 @@
 // those whose time has come; step 10 resumes those waiting for the end of the frame. Scaled
 // waits stand still while the time scale is 0; realtime waits do not. A routine stops when its
 // behaviour is disabled or destroyed; an exception inside one is logged and ends it.
+//
+// Our compiler (g++ 12) destroys a temporary made inside a co_await expression twice when its
+// destructor does something. So a condition given to WaitUntil must capture by reference (it is
+// checked at compile time), and strings, shared pointers and the like that a nested routine
+// takes by value are built in a statement before the co_await.
 #include <coroutine>
 #include <cstdint>
 #include <exception>
 #include <functional>
+#include <type_traits>
 #include <utility>
 
 namespace engine {
@@ -103,7 +109,13 @@ struct RoutineWait {
 inline RoutineWait WaitForNextFrame() { return {WaitKind::NextFrame, 0.0, {}}; }
 inline RoutineWait WaitForSeconds(double seconds) { return {WaitKind::ScaledTime, seconds, {}}; }
 inline RoutineWait WaitForSecondsRealtime(double seconds) { return {WaitKind::RealTime, seconds, {}}; }
-inline RoutineWait WaitUntil(std::function<bool()> condition) { return {WaitKind::Until, 0.0, std::move(condition)}; }
+template <class Condition>
+RoutineWait WaitUntil(Condition&& condition) {
+    if constexpr (!std::is_lvalue_reference_v<Condition>)
+        static_assert(std::is_trivially_destructible_v<std::decay_t<Condition>>,
+                      "a WaitUntil condition made in the co_await must capture by reference (see above)");
+    return {WaitKind::Until, 0.0, std::function<bool()>(std::forward<Condition>(condition))};
+}
 inline RoutineWait WaitForEndOfFrame() { return {WaitKind::EndOfFrame, 0.0, {}}; }
 
 }  // namespace engine
