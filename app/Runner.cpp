@@ -10,6 +10,9 @@
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
+#include "engine/render/Display.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/render/WindowBackend.h"
 
 namespace app {
 namespace {
@@ -41,6 +44,8 @@ int Runner::Run() {
     auto loaded = engine.world().sceneLoaded.Add([](engine::Scene* scene, engine::LoadSceneMode) {
         engine::Log::Info("scene loaded: " + scene->name() + " (" + std::to_string(scene->rootCount()) + " objects)");
     });
+    // Headless runs draw only when screenshots are asked for, through the software renderer.
+    if (options_.headless && !options_.screenshotDir.empty()) engine.Get<engine::RenderSystem>().UseSoftwareBackend();
     LoadFirstScene();
     int code = 0;
     try {
@@ -135,13 +140,18 @@ int Runner::RunWindow() {
     }
     SDL_Window* window = SDL_CreateWindow(engine::Application::productName().c_str(), SDL_WINDOWPOS_CENTERED,
                                           SDL_WINDOWPOS_CENTERED, kWindowWidth, kWindowHeight, SDL_WINDOW_RESIZABLE);
-    SDL_Renderer* renderer = window ? SDL_CreateRenderer(window, -1, SDL_RENDERER_PRESENTVSYNC) : nullptr;
-    if (!window || !renderer) {
+    if (!window) {
         engine::Log::Error(std::string("cannot open a window: ") + SDL_GetError());
-        if (window) SDL_DestroyWindow(window);
         SDL_Quit();
         return 1;
     }
+    auto backend = std::make_unique<engine::WindowBackend>(window);
+    if (!backend->ok()) {
+        SDL_DestroyWindow(window);
+        SDL_Quit();
+        return 1;
+    }
+    engine::Engine::Current().Get<engine::RenderSystem>().SetBackend(std::move(backend));
     engine::Engine& engine = engine::Engine::Current();
     constexpr double kFrameCap = 1.0 / 60.0;
     Uint64 last = SDL_GetPerformanceCounter();
@@ -149,21 +159,26 @@ int Runner::RunWindow() {
     while (!engine.quitRequested()) {
         SDL_Event event;
         while (SDL_PollEvent(&event)) {
-            int height = kWindowHeight;
-            SDL_GetWindowSize(window, nullptr, &height);
-            const auto flipY = [height](int y) { return static_cast<float>(height - y); };
+            // Window points to drawable pixels (they differ on high-density screens), origin bottom left.
+            int width = kWindowWidth, height = kWindowHeight;
+            SDL_GetWindowSize(window, &width, &height);
+            const glm::vec2 pixels(engine::Display::size());
+            const float toPixelsX = width > 0 ? pixels.x / static_cast<float>(width) : 1.0f;
+            const float toPixelsY = height > 0 ? pixels.y / static_cast<float>(height) : 1.0f;
+            const auto flipY = [&](int y) { return pixels.y - static_cast<float>(y) * toPixelsY; };
+            const auto toX = [&](int x) { return static_cast<float>(x) * toPixelsX; };
             switch (event.type) {
                 case SDL_QUIT: engine.RequestQuit(); break;
                 case SDL_MOUSEBUTTONDOWN:
                     if (event.button.button == SDL_BUTTON_LEFT)
-                        PushPointer(engine::DeviceEventKind::PointerDown, static_cast<float>(event.button.x), flipY(event.button.y));
+                        PushPointer(engine::DeviceEventKind::PointerDown, toX(event.button.x), flipY(event.button.y));
                     break;
                 case SDL_MOUSEBUTTONUP:
                     if (event.button.button == SDL_BUTTON_LEFT)
-                        PushPointer(engine::DeviceEventKind::PointerUp, static_cast<float>(event.button.x), flipY(event.button.y));
+                        PushPointer(engine::DeviceEventKind::PointerUp, toX(event.button.x), flipY(event.button.y));
                     break;
                 case SDL_MOUSEMOTION:
-                    PushPointer(engine::DeviceEventKind::PointerMove, static_cast<float>(event.motion.x), flipY(event.motion.y));
+                    PushPointer(engine::DeviceEventKind::PointerMove, toX(event.motion.x), flipY(event.motion.y));
                     break;
                 case SDL_KEYDOWN:
                     if (!event.key.repeat) PushKey(engine::DeviceEventKind::KeyDown, SDL_GetKeyName(event.key.keysym.sym));
@@ -181,11 +196,8 @@ int Runner::RunWindow() {
         last = SDL_GetPerformanceCounter();
         engine.Step(elapsed);
         ++framesRun_;
-        SDL_SetRenderDrawColor(renderer, 24, 28, 36, 255);
-        SDL_RenderClear(renderer);
-        SDL_RenderPresent(renderer);
     }
-    SDL_DestroyRenderer(renderer);
+    engine.Get<engine::RenderSystem>().SetBackend(nullptr);
     SDL_DestroyWindow(window);
     SDL_Quit();
     return 0;

@@ -16,6 +16,10 @@
 
 namespace engine {
 
+// Durations and delays are floats, the clocks doubles: the float of a frame's time can lie a
+// hair above it, so a step due "after one frame" is taken as due when the clock is that close.
+constexpr double kTimeTolerance = 1e-6;
+
 using detail::Interpolation;
 using detail::kNoNode;
 using detail::NodeKind;
@@ -227,11 +231,11 @@ void TweenManager::AdvanceRoot(std::uint32_t index, double dt) {
 
 bool TweenManager::Advance(std::uint32_t index, double t, Walk& walk) {
     TweenNode& n = nodes_[index];
-    if (n.complete || t < n.delay) return true;
-    const double inner = t - n.delay;
+    if (n.complete || t + kTimeTolerance < n.delay) return true;
+    const double inner = std::max(0.0, t - n.delay);
     for (int guard = 0; guard < kMostLoopsPerUpdate; ++guard) {
         const double loopEnd = n.duration * (n.loop + 1);
-        if (n.duration > 0.0 && inner < loopEnd) break;
+        if (n.duration > 0.0 && inner + kTimeTolerance < loopEnd) break;
         if (!Render(index, n.duration, walk)) return false;
         if (!FinishLoop(index, walk)) return false;
         if (n.complete) return true;

@@ -1,0 +1,26 @@
+#include "engine/render/Display.h"
+
+#include <algorithm>
+
+#include "engine/core/Engine.h"
+#include "engine/render/RenderSystem.h"
+
+namespace engine {
+
+glm::ivec2 Display::size() {
+    Engine* engine = Engine::TryCurrent();
+    return engine ? engine->Get<RenderSystem>().screenSize() : glm::ivec2(1920, 1080);
+}
+
+float Display::dpi() {
+    Engine* engine = Engine::TryCurrent();
+    return engine ? engine->Get<RenderSystem>().dpi : 96.0f;
+}
+
+void Display::SetSize(int width, int height) {
+    Engine::Current().Get<RenderSystem>().SetScreenSize({std::max(1, width), std::max(1, height)});
+}
+
+void Display::SetDpi(float dpi) { Engine::Current().Get<RenderSystem>().dpi = dpi; }
+
+}  // namespace engine

@@ -1,0 +1,69 @@
+#pragma once
+// DrawList: what one frame shows, as a flat list of commands in drawing order, in screen pixels
+// with the origin at the bottom left. Built at frame step 9 from the world (cameras, sprite
+// renderers, shapes) and the UI (canvases by sorting order); a backend turns it into pixels.
+//
+//   Quad         a filled quad, textured by a sprite picture when one is given, tinted by colour
+//   Placeholder  a sprite without a picture: a tinted quad with an outline and the sprite's name
+//   Glyph        one character of a font at a pixel size, its pen at `origin` on the baseline
+//   Clip         from here on, draw only inside `clip` (or everywhere when `clipped` is false)
+#include <array>
+#include <string>
+#include <vector>
+
+#include <glm/glm.hpp>
+
+#include "engine/core/Color.h"
+#include "engine/ui/Rect.h"
+
+namespace engine {
+
+class Font;
+class Sprite;
+
+enum class DrawKind { Quad, Placeholder, Glyph, Clip };
+
+struct DrawCommand {
+    DrawKind kind = DrawKind::Quad;
+    std::array<glm::vec2, 4> corners{};  // bottom left, top left, top right, bottom right
+    std::array<glm::vec2, 4> uv{glm::vec2(0, 1), glm::vec2(0, 0), glm::vec2(1, 0), glm::vec2(1, 1)};
+    Color color = Color::White();
+    const Sprite* sprite = nullptr;
+    // Glyph
+    const Font* font = nullptr;
+    float pixelSize = 0.0f;
+    char32_t code = 0;
+    bool bold = false;
+    bool italic = false;
+    glm::vec2 origin{0.0f};
+    // Clip
+    bool clipped = false;
+    Rect clip;
+};
+
+class DrawList {
+public:
+    void Clear(glm::ivec2 screenSize, const Color& background);
+    void AddQuad(const std::array<glm::vec2, 4>& corners, const Color& color, const Sprite* sprite = nullptr);
+    void AddQuad(const std::array<glm::vec2, 4>& corners, const std::array<glm::vec2, 4>& uv, const Color& color,
+                 const Sprite* sprite);
+    /// A picture-less sprite: drawn as a placeholder shape with its name.
+    void AddPlaceholder(const std::array<glm::vec2, 4>& corners, const Color& color, const Sprite& sprite);
+    void AddGlyph(const Font& font, float pixelSize, char32_t code, bool bold, bool italic, glm::vec2 origin,
+                  const Color& color);
+    /// Clipping to a screen rectangle; none draws everywhere. Repeated equal clips are merged.
+    void SetClip(const Rect* clip);
+
+    const std::vector<DrawCommand>& commands() const { return commands_; }
+    glm::ivec2 screenSize() const { return screenSize_; }
+    const Color& background() const { return background_; }
+
+private:
+    std::vector<DrawCommand> commands_;
+    glm::ivec2 screenSize_{0};
+    Color background_ = Color::Black();
+    bool clipped_ = false;
+    Rect clip_;
+};
+
+}  // namespace engine

@@ -1,0 +1,59 @@
+#pragma once
+// RenderSystem: frame step 9. When a backend is set it builds the frame's DrawList, the world
+// first (each enabled camera by depth: its background, then the world renderers and world-space
+// canvases it sees) and then the overlay canvases by sorting order, and hands it to the backend.
+// With no backend (headless runs without screenshots, tests) nothing is built or drawn.
+// Setting a backend also sets the engine's screenshot writer. It keeps the Display's size.
+#include <memory>
+#include <vector>
+
+#include <glm/glm.hpp>
+
+#include "engine/core/Engine.h"
+#include "engine/render/DrawList.h"
+#include "engine/render/RenderBackend.h"
+
+namespace engine {
+
+class Camera;
+class WorldRenderer;
+
+class RenderSystem : public EngineSystem {
+public:
+    ~RenderSystem() override;
+    void Render() override;
+
+    void SetBackend(std::unique_ptr<RenderBackend> backend);
+    /// The off-screen software backend (headless screenshots).
+    void UseSoftwareBackend();
+    RenderBackend* backend() const { return backend_.get(); }
+
+    /// Builds the frame as things stand now (Render does this when a backend is set).
+    void BuildDrawList(DrawList& list);
+    const DrawList& lastDrawList() const { return list_; }
+
+    glm::ivec2 screenSize() const { return screenSize_; }
+    void SetScreenSize(glm::ivec2 size);
+    float dpi = 96.0f;
+
+    void RegisterCamera(Camera* camera);
+    void UnregisterCamera(Camera* camera);
+    const std::vector<Camera*>& cameras() const { return cameras_; }
+    void RegisterRenderer(WorldRenderer* renderer);
+    void UnregisterRenderer(WorldRenderer* renderer);
+
+    /// Drawn behind everything when no camera is enabled.
+    Color background{0.10f, 0.11f, 0.14f, 1.0f};
+
+private:
+    void AppendWorld(DrawList& list, const Camera& camera);
+    void AppendUi(DrawList& list, bool worldSpace);
+
+    std::unique_ptr<RenderBackend> backend_;
+    DrawList list_;
+    glm::ivec2 screenSize_{1920, 1080};
+    std::vector<Camera*> cameras_;
+    std::vector<WorldRenderer*> renderers_;
+};
+
+}  // namespace engine

@@ -1,0 +1,166 @@
+#include "engine/render/SdlDrawer.h"
+
+#include <SDL.h>
+#include <SDL_ttf.h>
+
+#include <algorithm>
+#include <cmath>
+#include <functional>
+
+#include "engine/core/Engine.h"
+#include "engine/ui/Font.h"
+#include "engine/ui/FontLibrary.h"
+#include "engine/ui/Sprite.h"
+
+namespace engine {
+namespace {
+
+Uint8 Channel(float value) { return static_cast<Uint8>(std::lround(std::clamp(value, 0.0f, 1.0f) * 255.0f)); }
+
+SDL_Color ToSdl(const Color& c) { return {Channel(c.r), Channel(c.g), Channel(c.b), Channel(c.a)}; }
+
+/// A pale colour of its own for each placeholder name, so different sprites read apart.
+Color PlaceholderTint(const std::string& name) {
+    const std::size_t hash = std::hash<std::string>{}(name);
+    const auto part = [hash](int shift) { return 0.55f + 0.45f * static_cast<float>((hash >> shift) & 0xFF) / 255.0f; };
+    return {part(0), part(8), part(16), 1.0f};
+}
+
+}  // namespace
+
+SdlDrawer::~SdlDrawer() {
+    for (auto& [sprite, texture] : textures_)
+        if (texture) SDL_DestroyTexture(texture);
+    for (auto& [key, glyph] : glyphs_)
+        if (glyph.texture) SDL_DestroyTexture(glyph.texture);
+}
+
+void SdlDrawer::Draw(const DrawList& list) {
+    height_ = list.screenSize().y;
+    clipEmpty_ = false;
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    const SDL_Color bg = ToSdl(list.background());
+    SDL_SetRenderDrawColor(renderer_, bg.r, bg.g, bg.b, 255);
+    SDL_RenderClear(renderer_);
+    for (const DrawCommand& command : list.commands()) {
+        if (command.kind == DrawKind::Clip) {
+            ApplyClip(command);
+            continue;
+        }
+        if (clipEmpty_) continue;
+        switch (command.kind) {
+            case DrawKind::Quad: DrawQuad(command, command.sprite ? TextureFor(*command.sprite) : nullptr); break;
+            case DrawKind::Placeholder: DrawPlaceholder(command); break;
+            case DrawKind::Glyph:
+                DrawGlyph(*command.font, static_cast<int>(std::lround(command.pixelSize)), command.code, command.bold,
+                          command.italic, command.origin, command.color);
+                break;
+            case DrawKind::Clip: break;
+        }
+    }
+    SDL_RenderSetClipRect(renderer_, nullptr);
+}
+
+void SdlDrawer::ApplyClip(const DrawCommand& command) {
+    if (!command.clipped) {
+        clipEmpty_ = false;
+        SDL_RenderSetClipRect(renderer_, nullptr);
+        return;
+    }
+    const glm::vec2 lo = command.clip.min(), hi = command.clip.max();
+    const int left = static_cast<int>(std::floor(lo.x)), right = static_cast<int>(std::ceil(hi.x));
+    const int top = height_ - static_cast<int>(std::ceil(hi.y)), bottom = height_ - static_cast<int>(std::floor(lo.y));
+    clipEmpty_ = right <= left || bottom <= top;
+    if (clipEmpty_) return;
+    const SDL_Rect rect{left, top, right - left, bottom - top};
+    SDL_RenderSetClipRect(renderer_, &rect);
+}
+
+SDL_Texture* SdlDrawer::TextureFor(const Sprite& sprite) {
+    if (auto it = textures_.find(&sprite); it != textures_.end()) return it->second;
+    SDL_Texture* texture = sprite.pixels() ? SDL_CreateTextureFromSurface(renderer_, sprite.pixels()) : nullptr;
+    if (texture) SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+    return textures_[&sprite] = texture;
+}
+
+void SdlDrawer::DrawQuad(const DrawCommand& command, SDL_Texture* texture) {
+    const SDL_Color color = ToSdl(command.color);
+    if (color.a == 0) return;
+    SDL_Vertex vertices[4];
+    for (int i = 0; i < 4; ++i) {
+        const auto index = static_cast<std::size_t>(i);
+        vertices[i].position = {command.corners[index].x, static_cast<float>(height_) - command.corners[index].y};
+        vertices[i].color = color;
+        vertices[i].tex_coord = {command.uv[index].x, command.uv[index].y};
+    }
+    static const int kIndices[6] = {0, 1, 2, 0, 2, 3};
+    SDL_RenderGeometry(renderer_, texture, vertices, 4, kIndices, 6);
+}
+
+void SdlDrawer::DrawPlaceholder(const DrawCommand& command) {
+    const Color tint = PlaceholderTint(command.sprite->name());
+    DrawCommand fill = command;
+    fill.color = {command.color.r * tint.r, command.color.g * tint.g, command.color.b * tint.b, command.color.a};
+    DrawQuad(fill, nullptr);
+    const SDL_Color edge = ToSdl({fill.color.r * 0.45f, fill.color.g * 0.45f, fill.color.b * 0.45f, command.color.a});
+    SDL_SetRenderDrawColor(renderer_, edge.r, edge.g, edge.b, edge.a);
+    SDL_FPoint outline[5];
+    for (int i = 0; i < 5; ++i) {
+        const glm::vec2 p = command.corners[static_cast<std::size_t>(i % 4)];
+        outline[i] = {p.x, static_cast<float>(height_) - p.y};
+    }
+    SDL_RenderDrawLinesF(renderer_, outline, 5);
+    glm::vec2 lo = command.corners[0], hi = command.corners[0];
+    for (const glm::vec2& p : command.corners) lo = glm::min(lo, p), hi = glm::max(hi, p);
+    DrawLabel(command.sprite->name(), Rect::FromMinMax(lo, hi),
+              {edge.r / 255.0f * 0.6f, edge.g / 255.0f * 0.6f, edge.b / 255.0f * 0.6f, command.color.a});
+}
+
+void SdlDrawer::DrawLabel(const std::string& text, const Rect& box, const Color& color) {
+    const int size = static_cast<int>(std::min(14.0f, box.height * 0.8f));
+    if (size < 6 || text.empty()) return;
+    const Font& font = Engine::Current().Get<FontLibrary>().Default();
+    float width = 0.0f;
+    for (const char c : text) width += font.Advance(static_cast<unsigned char>(c), false) * static_cast<float>(size);
+    float x = box.center().x - std::min(width, box.width) * 0.5f;
+    const float baseline = box.center().y - static_cast<float>(size) * 0.35f;
+    for (const char c : text) {
+        const float advance = font.Advance(static_cast<unsigned char>(c), false) * static_cast<float>(size);
+        if (x + advance > box.xMax()) break;
+        DrawGlyph(font, size, static_cast<unsigned char>(c), false, false, {x, baseline}, color);
+        x += advance;
+    }
+}
+
+const SdlDrawer::GlyphImage& SdlDrawer::Glyph(const Font& font, int pixelSize, char32_t code, bool bold, bool italic) {
+    const auto key = std::make_tuple(&font, pixelSize, bold, italic, code);
+    if (auto it = glyphs_.find(key); it != glyphs_.end()) return it->second;
+    GlyphImage image;
+    if (TTF_Font* handle = font.Handle(pixelSize, bold, italic)) {
+        if (SDL_Surface* surface = TTF_RenderGlyph32_Blended(handle, static_cast<Uint32>(code), SDL_Color{255, 255, 255, 255})) {
+            image.texture = SDL_CreateTextureFromSurface(renderer_, surface);
+            image.width = surface->w;
+            image.height = surface->h;
+            image.ascent = TTF_FontAscent(handle);
+            SDL_FreeSurface(surface);
+            if (image.texture) SDL_SetTextureBlendMode(image.texture, SDL_BLENDMODE_BLEND);
+        }
+    }
+    return glyphs_[key] = image;
+}
+
+void SdlDrawer::DrawGlyph(const Font& font, int pixelSize, char32_t code, bool bold, bool italic, glm::vec2 origin,
+                          const Color& color) {
+    if (code == U' ' || code == U'\n' || pixelSize <= 0) return;
+    const GlyphImage& glyph = Glyph(font, pixelSize, code, bold, italic);
+    if (!glyph.texture) return;
+    const SDL_Color c = ToSdl(color);
+    SDL_SetTextureColorMod(glyph.texture, c.r, c.g, c.b);
+    SDL_SetTextureAlphaMod(glyph.texture, c.a);
+    const SDL_FRect target{origin.x, static_cast<float>(height_) - origin.y - static_cast<float>(glyph.ascent),
+                           static_cast<float>(glyph.width), static_cast<float>(glyph.height)};
+    SDL_RenderCopyF(renderer_, glyph.texture, nullptr, &target);
+}
+
+}  // namespace engine

@@ -1,0 +1,48 @@
+#pragma once
+// SdlDrawer: draws a DrawList with an SDL renderer; shared by the software and window backends.
+// Quads are drawn as textured, vertex-coloured triangles (so turned and mirrored quads work),
+// glyphs from a per-size glyph cache, placeholders as a tinted quad with an outline and the
+// sprite's name. Textures live as long as the drawer (sprites outlive it: the library keeps them).
+#include <map>
+#include <tuple>
+
+#include "engine/render/DrawList.h"
+
+struct SDL_Renderer;
+struct SDL_Texture;
+
+namespace engine {
+
+class SdlDrawer {
+public:
+    explicit SdlDrawer(SDL_Renderer* renderer) : renderer_(renderer) {}
+    ~SdlDrawer();
+    SdlDrawer(const SdlDrawer&) = delete;
+    SdlDrawer& operator=(const SdlDrawer&) = delete;
+
+    void Draw(const DrawList& list);
+
+private:
+    struct GlyphImage {
+        SDL_Texture* texture = nullptr;
+        int width = 0;
+        int height = 0;
+        int ascent = 0;
+    };
+    void DrawQuad(const DrawCommand& command, SDL_Texture* texture);
+    void DrawPlaceholder(const DrawCommand& command);
+    void DrawGlyph(const Font& font, int pixelSize, char32_t code, bool bold, bool italic, glm::vec2 origin,
+                   const Color& color);
+    void DrawLabel(const std::string& text, const Rect& box, const Color& color);
+    void ApplyClip(const DrawCommand& command);
+    SDL_Texture* TextureFor(const Sprite& sprite);
+    const GlyphImage& Glyph(const Font& font, int pixelSize, char32_t code, bool bold, bool italic);
+
+    SDL_Renderer* renderer_;
+    int height_ = 0;
+    bool clipEmpty_ = false;
+    std::map<const Sprite*, SDL_Texture*> textures_;
+    std::map<std::tuple<const Font*, int, bool, bool, char32_t>, GlyphImage> glyphs_;
+};
+
+}  // namespace engine

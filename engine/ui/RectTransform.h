@@ -1,0 +1,86 @@
+#pragma once
+// RectTransform: the transform of a UI element, a rectangle placed inside its parent's rectangle.
+//
+// The rectangle is anchored to a region of the parent's rectangle (anchorMin..anchorMax, 0..1 of
+// the parent's size); its size is that region's size plus sizeDelta, and its pivot (0..1 of its
+// own size) stands at the pivot-weighted point of the anchor region plus anchoredPosition. Scale
+// and z rotation are the Transform's local scale and rotation, applied about the pivot. Under an
+// overlay canvas world units are screen pixels (origin bottom left), so the world corners are
+// screen corners. A parent without a rectangle counts as a zero-size rectangle at its origin.
+//
+// The Transform's local position mirrors the rectangle and is refreshed whenever the rectangle
+// is read or written; a local or world position written through the Transform (SetParent keeping
+// the world position, setPosition) is taken back into anchoredPosition at the next read.
+#include <array>
+
+#include <glm/glm.hpp>
+
+#include "engine/core/Transform.h"
+#include "engine/data/Fields.h"
+#include "engine/ui/Rect.h"
+
+namespace engine {
+
+class RectTransform : public Transform {
+public:
+    enum class Axis { Horizontal, Vertical };
+
+    static void Describe(Fields<RectTransform>& f);
+
+    glm::vec2 anchorMin() const;
+    glm::vec2 anchorMax() const;
+    glm::vec2 pivot() const;
+    glm::vec2 anchoredPosition() const;
+    glm::vec2 sizeDelta() const;
+    void setAnchorMin(const glm::vec2& value);
+    void setAnchorMax(const glm::vec2& value);
+    void setAnchors(const glm::vec2& min, const glm::vec2& max);
+    void setPivot(const glm::vec2& value);
+    void setAnchoredPosition(const glm::vec2& value);
+    void setAnchoredPositionX(float x) { setAnchoredPosition({x, anchoredPosition().y}); }
+    void setAnchoredPositionY(float y) { setAnchoredPosition({anchoredPosition().x, y}); }
+    void setSizeDelta(const glm::vec2& value);
+
+    /// The lower-left corner (relative to the pivot) and the size, in local units.
+    Rect rect() const;
+    glm::vec2 size() const { return rect().size(); }
+    /// Sets the width or height, whatever the anchors (sizeDelta absorbs the anchor region).
+    void SetSizeWithCurrentAnchors(Axis axis, float size);
+    /// The lower-left and upper-right edges relative to the anchors' corners.
+    glm::vec2 offsetMin() const;
+    glm::vec2 offsetMax() const;
+    void setOffsetMin(const glm::vec2& value);
+    void setOffsetMax(const glm::vec2& value);
+
+    /// Bottom left, top left, top right, bottom right, in world units.
+    std::array<glm::vec3, 4> worldCorners() const;
+    /// Changes anchors and pivot while the rectangle stays where it is on screen.
+    void SetAnchorsAndPivotKeepingWorldPosition(const glm::vec2& anchorMin, const glm::vec2& anchorMax,
+                                                const glm::vec2& pivot);
+    /// The local-to-world matrix with every rectangle of the parent chain brought up to date.
+    glm::mat4 syncedLocalToWorld() const;
+    /// Brings the Transform's local position in line with the rectangle (see the header).
+    void Sync() const;
+
+    void CopyLocalFrom(const Transform& other) override;
+
+private:
+    Rect ParentRect() const;
+    glm::vec2 AnchorReference(const Rect& parentRect) const;
+    glm::vec2 SizeIn(const Rect& parentRect) const;
+    template <class Change>
+    void Modify(Change change);
+
+    glm::vec2 anchorMin_{0.5f, 0.5f};
+    glm::vec2 anchorMax_{0.5f, 0.5f};
+    glm::vec2 pivot_{0.5f, 0.5f};
+    glm::vec2 anchoredPosition_{0.0f};
+    glm::vec2 sizeDelta_{100.0f, 100.0f};
+
+    mutable bool synced_ = false;
+    mutable glm::vec2 writtenLocal_{0.0f};
+    mutable const Transform* syncedParent_ = nullptr;
+    mutable glm::vec2 syncedSize_{0.0f};
+};
+
+}  // namespace engine

@@ -1,0 +1,213 @@
+#include "engine/ui/TextLayout.h"
+
+#include <algorithm>
+#include <limits>
+
+#include "engine/ui/Font.h"
+
+namespace engine {
+namespace {
+
+constexpr float kFallbackAscent = 0.9f;
+constexpr float kFallbackDescent = -0.25f;
+constexpr float kFallbackLineSkip = 1.2f;
+
+struct Metrics {
+    float ascent, descent, lineSkip;
+};
+
+Metrics FontMetrics(const Font* font) {
+    if (!font) return {kFallbackAscent, kFallbackDescent, kFallbackLineSkip};
+    return {font->ascent(), font->descent(), font->lineSkip()};
+}
+
+bool IsSpace(const MarkupChar& c) { return c.kind == MarkupChar::Kind::Glyph && (c.code == U' ' || c.code == U'\u00A0'); }
+
+float SizeOf(const MarkupChar& c, float base) { return std::max(0.0f, base * c.sizeScale + c.sizeOffset); }
+
+float AdvanceOf(const MarkupChar& c, float size, const TextLayoutSettings& s) {
+    switch (c.kind) {
+        case MarkupChar::Kind::LineBreak: return 0.0f;
+        case MarkupChar::Kind::Sprite: {
+            const auto index = static_cast<std::size_t>(c.sprite);
+            const float aspect = index < s.spriteAspects.size() ? s.spriteAspects[index] : 1.0f;
+            return size * aspect;
+        }
+        case MarkupChar::Kind::Glyph: return s.font ? s.font->Advance(c.code, c.bold) * size : 0.55f * size;
+    }
+    return 0.0f;
+}
+
+struct Span {
+    int first;
+    int count;
+};
+
+/// Greedy line breaking; also reports a word that had to be split.
+std::vector<Span> BreakLines(const ParsedText& text, const std::vector<float>& advances, float width, bool wrap,
+                             bool& split) {
+    std::vector<Span> lines;
+    const int n = static_cast<int>(text.chars.size());
+    int start = 0, lastSpace = -1;
+    float x = 0.0f;
+    for (int i = 0; i < n; ++i) {
+        const MarkupChar& c = text.chars[static_cast<std::size_t>(i)];
+        if (c.kind == MarkupChar::Kind::LineBreak) {
+            lines.push_back({start, i - start + 1});
+            start = i + 1, lastSpace = -1, x = 0.0f;
+            continue;
+        }
+        const float advance = advances[static_cast<std::size_t>(i)];
+        if (wrap && !IsSpace(c) && x + advance > width + 1e-3f && i > start) {
+            if (lastSpace >= start) {
+                lines.push_back({start, lastSpace - start + 1});
+                start = lastSpace + 1;
+            } else {
+                split = true;
+                lines.push_back({start, i - start});
+                start = i;
+            }
+            lastSpace = -1;
+            x = 0.0f;
+            for (int k = start; k < i; ++k) x += advances[static_cast<std::size_t>(k)];
+        }
+        if (IsSpace(c)) lastSpace = i;
+        x += advance;
+        if (wrap && i == start && advance > width + 1e-3f) split = true;
+    }
+    if (n > 0) lines.push_back({start, n - start});
+    return lines;
+}
+
+float AlignX(TextAlignment a) {
+    switch (a) {
+        case TextAlignment::Top: case TextAlignment::Center: case TextAlignment::Bottom: return 0.5f;
+        case TextAlignment::TopRight: case TextAlignment::Right: case TextAlignment::BottomRight: return 1.0f;
+        default: return 0.0f;
+    }
+}
+
+float AlignY(TextAlignment a) {
+    switch (a) {
+        case TextAlignment::Left: case TextAlignment::Center: case TextAlignment::Right: return 0.5f;
+        case TextAlignment::BottomLeft: case TextAlignment::Bottom: case TextAlignment::BottomRight: return 1.0f;
+        default: return 0.0f;
+    }
+}
+
+}  // namespace
+
+TextLayoutResult TextLayout::LayOut(const ParsedText& text, const TextLayoutSettings& s) {
+    TextLayoutResult result;
+    const Metrics metrics = FontMetrics(s.font);
+    const std::size_t n = text.chars.size();
+    std::vector<float> sizes(n), advances(n);
+    for (std::size_t i = 0; i < n; ++i) {
+        sizes[i] = SizeOf(text.chars[i], s.fontSize);
+        advances[i] = AdvanceOf(text.chars[i], sizes[i], s);
+    }
+    const std::vector<Span> spans = BreakLines(text, advances, s.area.width, s.wordWrap, result.overflowed);
+
+    // Vertical metrics and widths of each line.
+    result.lines.reserve(spans.size());
+    for (const Span& span : spans) {
+        LineInfo line;
+        line.firstCharacter = span.first;
+        line.characterCount = span.count;
+        float ascent = 0.0f, descent = 0.0f, width = 0.0f, pen = 0.0f;
+        bool any = false;
+        for (int k = span.first; k < span.first + span.count; ++k) {
+            const auto i = static_cast<std::size_t>(k);
+            const MarkupChar& c = text.chars[i];
+            if (c.kind == MarkupChar::Kind::LineBreak) continue;
+            const float top = c.kind == MarkupChar::Kind::Sprite ? (metrics.descent + 1.0f) * sizes[i] : metrics.ascent * sizes[i];
+            ascent = std::max(ascent, std::max(top, metrics.ascent * sizes[i]));
+            descent = std::min(descent, metrics.descent * sizes[i]);
+            pen += advances[i];
+            if (!IsSpace(c)) width = pen;
+            any = true;
+        }
+        if (!any) ascent = metrics.ascent * s.fontSize, descent = metrics.descent * s.fontSize;
+        line.ascent = ascent;
+        line.descent = descent;
+        line.width = width;
+        result.width = std::max(result.width, width);
+        result.lines.push_back(line);
+    }
+    const float gap = (metrics.lineSkip - (metrics.ascent - metrics.descent)) * s.fontSize + s.lineSpacing * 0.01f * s.fontSize;
+    float baseline = 0.0f;
+    for (std::size_t l = 0; l < result.lines.size(); ++l) {
+        LineInfo& line = result.lines[l];
+        baseline = l == 0 ? -line.ascent : baseline + result.lines[l - 1].descent - gap - line.ascent;
+        line.baseline = baseline;
+    }
+    result.height = result.lines.empty() ? 0.0f : -(result.lines.back().baseline + result.lines.back().descent);
+
+    // Place the block in the area.
+    const float top = s.area.yMax() - (s.area.height - result.height) * AlignY(s.alignment);
+    if (result.height > s.area.height + 1e-3f) result.overflowed = true;
+    result.characters.resize(n);
+    glm::vec2 lo(std::numeric_limits<float>::max()), hi(std::numeric_limits<float>::lowest());
+    for (std::size_t l = 0; l < result.lines.size(); ++l) {
+        LineInfo& line = result.lines[l];
+        line.baseline += top;
+        float pen = s.area.x + (s.area.width - line.width) * AlignX(s.alignment);
+        for (int k = line.firstCharacter; k < line.firstCharacter + line.characterCount; ++k) {
+            const auto i = static_cast<std::size_t>(k);
+            const MarkupChar& c = text.chars[i];
+            CharacterInfo& info = result.characters[i];
+            info.code = c.code;
+            info.isSprite = c.kind == MarkupChar::Kind::Sprite;
+            info.spriteIndex = c.sprite;
+            info.isVisible = c.kind != MarkupChar::Kind::LineBreak && !IsSpace(c);
+            info.lineNumber = static_cast<int>(l);
+            info.link = c.link;
+            info.pointSize = sizes[i];
+            info.bold = c.bold;
+            info.italic = c.italic;
+            info.hasColor = c.hasColor;
+            info.color = c.color;
+            info.origin = {pen, line.baseline};
+            info.advance = advances[i];
+            info.bottomLeft = {pen, line.baseline + metrics.descent * sizes[i]};
+            const float height = info.isSprite ? sizes[i] : (metrics.ascent - metrics.descent) * sizes[i];
+            info.topRight = {pen + advances[i], info.bottomLeft.y + height};
+            if (info.isVisible) lo = glm::min(lo, info.bottomLeft), hi = glm::max(hi, info.topRight);
+            pen += advances[i];
+        }
+    }
+    if (lo.x <= hi.x) result.bounds = Rect::FromMinMax(lo, hi);
+    else result.bounds = {s.area.x + s.area.width * AlignX(s.alignment), top - result.height * 0.5f, 0.0f, 0.0f};
+
+    for (std::size_t id = 0; id < text.linkIds.size(); ++id) {
+        LinkInfo link{text.linkIds[id], -1, 0};
+        for (std::size_t i = 0; i < n; ++i) {
+            if (text.chars[i].link != static_cast<int>(id)) continue;
+            if (link.firstCharacterIndex < 0) link.firstCharacterIndex = static_cast<int>(i);
+            ++link.characterCount;
+        }
+        if (link.firstCharacterIndex < 0) link.firstCharacterIndex = 0;
+        result.links.push_back(std::move(link));
+    }
+    return result;
+}
+
+float TextLayout::FitSize(const ParsedText& text, TextLayoutSettings settings, float minSize, float maxSize) {
+    if (maxSize < minSize) std::swap(minSize, maxSize);
+    const auto fits = [&](float size) {
+        settings.fontSize = size;
+        const TextLayoutResult r = LayOut(text, settings);
+        return !r.overflowed && (settings.wordWrap || r.width <= settings.area.width + 1e-3f);
+    };
+    if (fits(maxSize)) return maxSize;
+    if (!fits(minSize)) return minSize;
+    float lo = minSize, hi = maxSize;
+    // Sizes are kept to a tenth of a pixel, so the search ends in a few steps.
+    while (hi - lo > 0.1f) {
+        const float mid = (lo + hi) * 0.5f;
+        (fits(mid) ? lo : hi) = mid;
+    }
+    return lo;
+}
+
+}  // namespace engine

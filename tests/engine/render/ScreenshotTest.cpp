@@ -1,0 +1,132 @@
+// Drawing headless through the software renderer: a small UI scene over a world quad, checked
+// pixel by pixel where known elements must be, and written as a PNG as the runner does.
+#include <gtest/gtest.h>
+
+#include <SDL_image.h>
+
+#include <cstdlib>
+#include <fstream>
+
+#include "engine/core/GameObject.h"
+#include "engine/render/Camera.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/render/SoftwareBackend.h"
+#include "tests/engine/ui/UiScene.h"
+#include "tests/support/EngineFixture.h"
+
+namespace {
+
+using uitest::CanvasObject;
+using uitest::ImageComponent;
+using uitest::Json;
+using uitest::Rect;
+
+Json Colored(float r, float g, float b, float a = 1.0f) { return Json::array({ImageComponent({{"color", {r, g, b, a}}})}); }
+
+Json World() {
+    return {{"name", "Camera"},
+            {"tag", "MainCamera"},
+            {"position", {0, 10, -10}},
+            {"rotation", {45, 0, 0}},
+            {"components",
+             {{{"type", "Camera"}, {"fields", {{"orthographicSize", 5.0}, {"backgroundColor", {0, 0, 0, 1}}}}}}}};
+}
+
+Json Ground() {
+    // A green floor tile under the camera's gaze: the centre of the screen.
+    return {{"name", "Tile"},
+            {"components", {{{"type", "ShapeRenderer"}, {"fields", {{"shape", "Quad"}, {"size", {4, 1, 4}}, {"color", {0, 1, 0, 1}}}}}}}};
+}
+
+class Screenshot : public testsupport::EngineFixture {
+protected:
+    engine::SoftwareBackend& UseSoftware() {
+        auto backend = std::make_unique<engine::SoftwareBackend>();
+        engine::SoftwareBackend& software = *backend;
+        engine().Get<engine::RenderSystem>().SetBackend(std::move(backend));
+        return software;
+    }
+    static void ExpectPixel(const engine::SoftwareBackend& b, int x, int y, glm::u8vec4 expected, const char* what) {
+        const glm::u8vec4 p = b.PixelAt(x, y);
+        EXPECT_NEAR(p.x, expected.x, 2) << what;
+        EXPECT_NEAR(p.y, expected.y, 2) << what;
+        EXPECT_NEAR(p.z, expected.z, 2) << what;
+    }
+};
+
+TEST_F(Screenshot, DrawsTheWorldThenTheUiWithMasksAndGroups) {
+    engine::SoftwareBackend& software = UseSoftware();
+    const Json ui = CanvasObject(
+        "Canvas",
+        {Rect("Red", 100, 100, 200, 100, Colored(1, 0, 0)),
+         Rect("HalfBlue", 200, 150, 200, 100, Colored(0, 0, 1, 0.5f)),
+         Rect("Window", 600, 100, 100, 100, Json::array({ImageComponent({{"color", {1, 1, 1, 1}}}), {{"type", "Mask"}, {"fields", {{"showMaskGraphic", false}}}}}),
+              {Rect("Yellow", 0, 0, 300, 300, Colored(1, 1, 0))}),
+         Rect("Faded", 1000, 100, 100, 100,
+              Json::array({ImageComponent({{"color", {1, 1, 1, 1}}}), {{"type", "CanvasGroup"}, {"fields", {{"alpha", 0.0}}}}})),
+         Rect("Fill", 1200, 100, 200, 100,
+              Json::array({ImageComponent({{"color", {1, 0, 1, 1}}, {"type", "Filled"}, {"fillAmount", 0.25}})}))});
+    ASSERT_NE(LoadScene("Shot", uitest::Scene(Json::array({World(), Ground(), ui}))), nullptr);
+    Step();
+    ASSERT_TRUE(software.hasFrame());
+    ExpectPixel(software, 960, 540, {0, 255, 0, 255}, "the floor tile in the middle of the screen");
+    ExpectPixel(software, 20, 1060, {0, 0, 0, 255}, "the camera's background");
+    ExpectPixel(software, 150, 120, {255, 0, 0, 255}, "the red image");
+    ExpectPixel(software, 250, 175, {128, 0, 128, 255}, "half-transparent blue over red");
+    ExpectPixel(software, 350, 175, {0, 0, 128, 255}, "half-transparent blue over the background");
+    ExpectPixel(software, 650, 150, {255, 255, 0, 255}, "yellow inside the mask, the mask itself hidden");
+    ExpectPixel(software, 750, 150, {0, 0, 0, 255}, "yellow clipped outside the mask");
+    ExpectPixel(software, 1050, 150, {0, 0, 0, 255}, "a group at alpha 0 hides its image");
+    ExpectPixel(software, 1220, 150, {255, 0, 255, 255}, "the filled quarter");
+    ExpectPixel(software, 1300, 150, {0, 0, 0, 255}, "past the fill");
+}
+
+TEST_F(Screenshot, APictureLessSpriteIsAReadablePlaceholder) {
+    engine::SoftwareBackend& software = UseSoftware();
+    ASSERT_NE(LoadScene("Placeholder", uitest::Scene(Json::array({CanvasObject(
+                                           "Canvas", {Rect("Sprite", 100, 100, 300, 80,
+                                                           Json::array({ImageComponent({{"sprite", "velt2_lak_beachBall01"}})})),
+                                                      Rect("Label", 100, 300, 600, 80,
+                                                           Json::array({{{"type", "RichText"},
+                                                                         {"fields", {{"text", "<b>Lantern</b>"}, {"fontSize", 60},
+                                                                                     {"color", {1, 1, 1, 1}}}}}}))})}))),
+              nullptr);
+    Step();
+    const glm::u8vec4 fill = software.PixelAt(105, 105);
+    EXPECT_GT(static_cast<int>(fill.x) + fill.y + fill.z, 3 * 100) << "a pale tint fills the shape";
+    int dark = 0, lit = 0;
+    for (int x = 110; x < 390; ++x) {
+        const glm::u8vec4 p = software.PixelAt(x, 140);
+        if (static_cast<int>(p.x) + p.y + p.z < static_cast<int>(fill.x) + fill.y + fill.z - 150) ++dark;
+    }
+    EXPECT_GT(dark, 10) << "the sprite's name is written across it";
+    for (int x = 100; x < 700; ++x)
+        for (int y = 300; y < 380; ++y)
+            if (software.PixelAt(x, y).x > 200) ++lit;
+    EXPECT_GT(lit, 200) << "the label's glyphs are drawn";
+}
+
+TEST_F(Screenshot, TheRunnerWritesScreenshotsHeadless) {
+    const char* binary = std::getenv("CASEBOOK_BIN");
+    if (!binary) GTEST_SKIP() << "CASEBOOK_BIN is not set";
+    content().Write("scenes/Shot.json", uitest::Scene(Json::array({CanvasObject("Canvas", {Rect("Red", 0, 0, 1920, 1080, Colored(1, 0, 0))})})));
+    content().Write("script.txt", "wait 2\nscreenshot first\nquit\n");
+    const auto shots = content().path() / "shots";
+    const std::string command = std::string(binary) + " --headless --content " + content().path().string() +
+                                " --scene Shot --data-dir " + (content().path() / "data").string() + " --script " +
+                                (content().path() / "script.txt").string() + " --screenshots " + shots.string() +
+                                " > /dev/null 2>&1";
+    ASSERT_EQ(std::system(command.c_str()), 0);
+    SDL_Surface* image = IMG_Load((shots / "first.png").string().c_str());
+    ASSERT_NE(image, nullptr);
+    EXPECT_EQ(image->w, 1920);
+    EXPECT_EQ(image->h, 1080);
+    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(image, SDL_PIXELFORMAT_RGBA32, 0);
+    const auto* pixel = static_cast<const Uint8*>(rgba->pixels) + 540 * rgba->pitch + 960 * 4;
+    EXPECT_EQ(pixel[0], 255);
+    EXPECT_EQ(pixel[1], 0);
+    SDL_FreeSurface(rgba);
+    SDL_FreeSurface(image);
+}
+
+}  // namespace
