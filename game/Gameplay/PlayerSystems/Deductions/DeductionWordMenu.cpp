@@ -1,0 +1,13 @@
+#include "game/Gameplay/PlayerSystems/Deductions/DeductionWordMenu.h"
+
+namespace game {
+
+std::map<std::string, DeductionWorkSave> DeductionWordMenu::currentAnswers;
+
+bool DeductionWordMenu::IsDeductionComplete(const DeductionSO* deduction) {
+    if (!deduction) return false;
+    const auto entry = currentAnswers.find(deduction->assetName());
+    return entry != currentAnswers.end() && entry->second.Completed;
+}
+
+}  // namespace game

@@ -1,0 +1,7 @@
+#include "game/Gameplay/PlayerSystems/Deductions/DeductionWorkSave.h"
+
+namespace game {
+
+DeductionWorkSave::DeductionWorkSave(int count) : currentWords(count > 0 ? static_cast<std::size_t>(count) : 0) {}
+
+}  // namespace game

@@ -1,0 +1,18 @@
+#pragma once
+#include <string>
+#include <vector>
+
+namespace game {
+
+/// The saved work on one deduction sheet: the word placed in each blank and whether it is solved.
+class DeductionWorkSave {
+public:
+    DeductionWorkSave() = default;
+    /// `count` empty blanks, not completed.
+    explicit DeductionWorkSave(int count);
+
+    std::vector<std::string> currentWords;  // asset name of the placed word per word index; "" empty
+    bool Completed = false;
+};
+
+}  // namespace game

@@ -1,0 +1,16 @@
+#include "game/Gameplay/PlayerSystems/Inventory/PlayerInventory.h"
+
+namespace game {
+
+std::map<std::string, int> PlayerInventory::itemCounts;
+std::map<std::string, InventoryItem*> PlayerInventory::items;
+
+int PlayerInventory::GetItemCount(const InventoryItem* item) { return item ? GetItemCount(item->assetName()) : 0; }
+
+int PlayerInventory::GetItemCount(const std::string& itemName) {
+    if (!items.contains(itemName)) return 0;
+    const auto count = itemCounts.find(itemName);
+    return count == itemCounts.end() ? 0 : count->second;
+}
+
+}  // namespace game

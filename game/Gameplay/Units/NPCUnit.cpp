@@ -1,0 +1,7 @@
+#include "game/Gameplay/Units/NPCUnit.h"
+
+namespace game {
+
+SavableRegistry<NPCUnitData> NPCUnit::savableNPCs;
+
+}  // namespace game

@@ -1,0 +1,25 @@
+#include "game/Gameplay/Units/PlayerUnit.h"
+
+#include "engine/data/TypeRegistry.h"
+#include "game/Interaction/InteractionChecker.h"
+#include "game/Utility/ServiceSingleton.h"
+
+namespace game {
+
+CASEBOOK_REGISTER_COMPONENT(PlayerUnit)
+
+engine::Ref<PlayerUnit> PlayerUnit::Instance;
+
+void PlayerUnit::Describe(engine::Fields<PlayerUnit>& f) { f("interactionChecker", &PlayerUnit::interactionChecker); }
+
+void PlayerUnit::Awake() {
+    if (!interactionChecker) interactionChecker = GetComponent<InteractionChecker>();
+    ClaimInstance(Instance, this);
+}
+
+void PlayerUnit::TeleportToPosition(const glm::vec3& position, FacingDirection newDirection) {
+    if (interactionChecker) interactionChecker->ClearAll();
+    MovingUnit::TeleportToPosition(position, newDirection);
+}
+
+}  // namespace game

@@ -1,0 +1,7 @@
+#include "game/Gameplay/Units/PushableUnit.h"
+
+namespace game {
+
+SavableRegistry<PushableUnitData> PushableUnit::pushableObjs;
+
+}  // namespace game

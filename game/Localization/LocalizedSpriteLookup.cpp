@@ -1,0 +1,23 @@
+#include "game/Localization/LocalizedSpriteLookup.h"
+
+#include "game/Localization/LocalizationSources.h"
+#include "game/Utility/LanguageService.h"
+
+namespace game {
+
+LocalizedSpriteLookup::Result LocalizedSpriteLookup::Find(const std::string& key, const engine::Sprite*& found) {
+    found = nullptr;
+    const std::string language = LocalizationSources::currentLanguage();
+    if (language == "English") return Result::English;
+    const LanguageService* languages = LocalizationSources::languageService();
+    const LanguageData* data = languages ? languages->Find(language) : nullptr;
+    if (!data) return Result::NoLanguageData;
+    for (const engine::Sprite* sprite : data->LocalizableSprites)
+        if (sprite && sprite->name().find(key) != std::string::npos) {
+            found = sprite;
+            return Result::Found;
+        }
+    return Result::NoSprite;
+}
+
+}  // namespace game

@@ -1,0 +1,164 @@
+#include "game/Saving/GameSave.h"
+
+#include <cstdio>
+
+#include "engine/core/Application.h"
+#include "engine/core/Log.h"
+#include "game/BoolsAndChecks/BoolService.h"
+#include "game/Dialogue/DialogueService.h"
+#include "game/Gameplay/PlayerSystems/Deductions/DeductionWordMenu.h"
+#include "game/Gameplay/PlayerSystems/Inventory/PlayerInventory.h"
+#include "game/Saving/SaveHooks.h"
+#include "game/UI/Scripts/SuspectMenu/SuspectService.h"
+#include "game/Utility/SettingsService.h"
+
+namespace game {
+namespace {
+
+constexpr const char* kStillInTentFlag = "b_velt2_act3_still_in_tent";
+constexpr const char* kAct3Flag = "b_velt2_act3";
+constexpr const char* kTentArea = "Velt2_VIP_Interior";
+
+StateBoolData* FindFlag(std::vector<StateBoolData>& flags, const std::string& name) {
+    for (StateBoolData& flag : flags)
+        if (flag.Name == name) return &flag;
+    return nullptr;
+}
+
+bool SameFlag(const StateBoolData& a, const StateBoolData& b) {
+    return a.Value == b.Value && a.Description == b.Description && a.Name == b.Name;
+}
+
+bool SameWork(const DeductionWorkSave& a, const DeductionWorkSave& b) {
+    return a.currentWords == b.currentWords && a.Completed == b.Completed;
+}
+
+bool SameSuspect(const SuspectCharacter& a, const SuspectCharacter& b) {
+    return a.isMet == b.isMet && a.firstName == b.firstName && a.lastName == b.lastName &&
+           a.foundsAttributes == b.foundsAttributes;
+}
+
+template <class Map, class Same>
+bool SameMap(const Map& a, const Map& b, Same same) {
+    if (a.size() != b.size()) return false;
+    for (auto i = a.begin(), j = b.begin(); i != a.end(); ++i, ++j)
+        if (i->first != j->first || !same(i->second, j->second)) return false;
+    return true;
+}
+
+std::map<std::string, int> SaveConversationPlays() {
+    std::map<std::string, int> plays;
+    for (const auto& [id, conversation] : DialogueService::_conversationDict) plays.emplace(id, conversation.Plays);
+    return plays;
+}
+
+std::map<std::string, SuspectCharacter> CopySuspects(const std::map<std::string, SuspectCharacter>& suspects) {
+    std::map<std::string, SuspectCharacter> copy;
+    for (const auto& [id, suspect] : suspects) copy.emplace(id, suspect.Copy());
+    return copy;
+}
+
+}  // namespace
+
+GameSave::GameSave(const std::string& id)
+    : Id(id), Version(engine::Application::version()), DateAndTime(FormatDateAndTime(SaveHooks::localTime())) {
+    FillPlayerPosition();
+    CurrentInstance = SaveHooks::currentInstanceName();
+    InstanceSaves = SaveHooks::saveInstances();
+    FillStores();
+}
+
+void GameSave::FillPlayerPosition() {
+    // The area's save position, unless the area never set one: then where the detective stands.
+    const std::optional<glm::vec3> detective = SaveHooks::detectivePosition();
+    if (!detective) return;
+    const glm::vec3 savePosition = SaveHooks::playerSavePosition();
+    const float squaredLength =
+        savePosition.x * savePosition.x + savePosition.y * savePosition.y + savePosition.z * savePosition.z;
+    PlayerPosition = squaredLength < 1e-10f ? *detective : savePosition;
+}
+
+void GameSave::FillStores() {
+    inventory = PlayerInventory::itemCounts;
+    conversationStarts = SaveHooks::conversationStarts.save();
+    conversationPlays = SaveConversationPlays();
+    deductionSheets = DeductionWordMenu::currentAnswers;
+    suspectCharacters = CopySuspects(SuspectService::suspectCharacters);
+    completedInspections = SaveHooks::completedInspections.save();
+    bools = BoolService::Save();
+    achievements = SaveHooks::achievements.save();
+    interrogationSaves = SaveHooks::interrogationSaves.save();
+    achievementProgress = SaveHooks::achievementProgress.save();
+    hintSaves = SaveHooks::hintSaves.save();
+}
+
+void GameSave::Load() {
+    RepairAct3StillInTent();
+    SaveHooks::loadSaves(*this);
+    SaveHooks::conversationStarts.load(conversationStarts);
+    LoadConversationPlays();
+    BoolService::Load(bools);
+    DeductionWordMenu::currentAnswers = deductionSheets;
+    SuspectService::suspectCharacters = CopySuspects(suspectCharacters);
+    SaveHooks::completedInspections.load(completedInspections);
+    LoadInventory();
+    SaveHooks::interrogationSaves.load(interrogationSaves);
+    SaveHooks::achievementProgress.load(achievementProgress);
+    SaveHooks::achievements.load(achievements);
+    SaveHooks::hintSaves.load(hintSaves);
+}
+
+// Some saves were written in act 3 with the detective "still in the tent" but outside it, a
+// state the story cannot leave: they are put back into the tent with the act properly begun.
+void GameSave::RepairAct3StillInTent() {
+    StateBoolData* stillInTent = FindFlag(bools, kStillInTentFlag);
+    StateBoolData* act3 = FindFlag(bools, kAct3Flag);
+    if (!stillInTent || !act3 || !stillInTent->Value || CurrentInstance == kTentArea) return;
+    engine::Log::Info("LOAD FAILURE: Fixing Act3 Still in Tent Save Bug");
+    CurrentInstance = kTentArea;
+    PlayerPosition = glm::vec3(0.0f);
+    stillInTent->Value = false;
+    act3->Value = true;
+}
+
+// Every catalogue item is set from the save; names outside the catalogue are dropped.
+void GameSave::LoadInventory() const {
+    for (auto& [name, count] : PlayerInventory::itemCounts) {
+        const auto saved = inventory.find(name);
+        count = saved == inventory.end() ? 0 : saved->second;
+    }
+}
+
+void GameSave::LoadConversationPlays() const {
+    for (auto& [id, conversation] : DialogueService::_conversationDict) {
+        const auto saved = conversationPlays.find(id);
+        conversation.Plays = saved == conversationPlays.end() ? 0 : saved->second;
+    }
+}
+
+std::string GameSave::GetCultureKey() {
+    return SettingsService::Instance().CurrentLanguage == "English" ? "en-US" : "de-DE";
+}
+
+std::string GameSave::FormatDateAndTime(const std::tm& localTime) {
+    char text[96];
+    std::snprintf(text, sizeof text, "%02d/%02d/%04d %02d:%02d:%02d", localTime.tm_mon + 1, localTime.tm_mday,
+                  localTime.tm_year + 1900, localTime.tm_hour, localTime.tm_min, localTime.tm_sec);
+    return text;
+}
+
+bool GameSave::operator==(const GameSave& other) const {
+    const auto same = [](const auto& a, const auto& b) { return a == b; };
+    return Id == other.Id && Version == other.Version && DateAndTime == other.DateAndTime &&
+           PlayerPosition == other.PlayerPosition && CurrentRoom == other.CurrentRoom &&
+           CurrentInstance == other.CurrentInstance && InstanceSaves == other.InstanceSaves &&
+           inventory == other.inventory && conversationStarts == other.conversationStarts &&
+           conversationPlays == other.conversationPlays && SameMap(deductionSheets, other.deductionSheets, SameWork) &&
+           SameMap(suspectCharacters, other.suspectCharacters, SameSuspect) &&
+           completedInspections == other.completedInspections && bools.size() == other.bools.size() &&
+           std::equal(bools.begin(), bools.end(), other.bools.begin(), SameFlag) && achievements == other.achievements &&
+           SameMap(interrogationSaves, other.interrogationSaves, same) &&
+           achievementProgress == other.achievementProgress && SameMap(hintSaves, other.hintSaves, same);
+}
+
+}  // namespace game

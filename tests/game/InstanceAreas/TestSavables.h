@@ -1,0 +1,50 @@
+#pragma once
+// Tiny savable world objects for the area tests: one per registry the area snapshot reads. Each
+// registers under its object name when created, leaves when destroyed, and writes every Load into
+// a shared journal as "<kind>:<name>".
+#include <string>
+#include <vector>
+
+#include "engine/data/Fields.h"
+#include "game/Gameplay/Units/NPCUnit.h"
+#include "game/Gameplay/Units/PushableUnit.h"
+#include "game/InstanceAreas/ISavable.h"
+#include "game/Triggers/OnEnterTriggers/OnEnterTrigger.h"
+
+namespace areatest {
+
+std::vector<std::string>& LoadJournal();
+
+class TestVolume : public game::OnEnterTrigger, public game::ISavable<game::OnEnterData> {
+public:
+    bool On = true;
+    bool HasTriggered = false;
+    static void Describe(engine::Fields<TestVolume>& f) {
+        f("On", &TestVolume::On);
+        f("HasTriggered", &TestVolume::HasTriggered);
+    }
+    void Awake() override { savables.Register(*this, *this); }
+    void OnDestroy() override { savables.Unregister(*this); }
+    game::OnEnterData Save() override { return {On, HasTriggered}; }
+    void Load(const game::OnEnterData& data) override;
+};
+
+class TestNpc : public game::NPCUnit, public game::ISavable<game::NPCUnitData> {
+public:
+    std::string Conversation;
+    static void Describe(engine::Fields<TestNpc>& f) { f("Conversation", &TestNpc::Conversation); }
+    void Awake() override { savableNPCs.Register(*this, *this); }
+    void OnDestroy() override { savableNPCs.Unregister(*this); }
+    game::NPCUnitData Save() override;
+    void Load(const game::NPCUnitData& data) override;
+};
+
+class TestPushable : public game::PushableUnit, public game::ISavable<game::PushableUnitData> {
+public:
+    void Awake() override { pushableObjs.Register(*this, *this); }
+    void OnDestroy() override { pushableObjs.Unregister(*this); }
+    game::PushableUnitData Save() override;
+    void Load(const game::PushableUnitData& data) override;
+};
+
+}  // namespace areatest

@@ -1,0 +1,35 @@
+#pragma once
+// SaveFixture: a headless engine with the phone's platform manager loaded (files are Base64
+// text in the fixture's data folder), the three story flags the save rules read, a fresh
+// settings holder, and every store the save reads or fills emptied before and after each test.
+#include <optional>
+#include <string>
+
+#include "game/Utility/SettingsService.h"
+#include "tests/support/EngineFixture.h"
+
+namespace savetest {
+
+class SaveFixture : public testsupport::EngineFixture {
+protected:
+    SaveFixture();
+    ~SaveFixture() override;
+
+    /// The files of the data folder, as the game names them.
+    std::string SlotPath();
+    std::string SettingsPath();
+    /// The text of a file, or none when there is no such file.
+    static std::optional<std::string> ReadText(const std::string& path);
+    static void WriteText(const std::string& path, const std::string& text);
+    /// Writes raw stream bytes in the platform layer's form (Base64 text).
+    static void WriteStream(const std::string& path, const std::vector<std::uint8_t>& bytes);
+    /// The stream bytes of a file in the platform layer's form.
+    static std::vector<std::uint8_t> ReadStream(const std::string& path);
+
+    game::SettingsService settings;
+
+private:
+    static void ClearStores();
+};
+
+}  // namespace savetest
