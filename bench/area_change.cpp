@@ -32,8 +32,6 @@ void BM_AreaChangeOwnWork(benchmark::State& state) {
     auto& resources = engine.Get<engine::ResourceDatabase>();
     resources.AddVirtualFile("Areas/BenchA.json", R"({"type": "InstanceArea", "fields": {"sceneName": "BenchA"}})");
     resources.AddVirtualFile("Areas/BenchB.json", R"({"type": "InstanceArea", "fields": {"sceneName": "BenchB"}})");
-    resources.AddVirtualFile("Areas/TestMovementArea.json",
-                             R"({"type": "InstanceArea", "fields": {"sceneName": "TestMovementArea"}})");
     auto& scenes = engine.Get<engine::SceneLoader>();
     const int objects = static_cast<int>(state.range(0));
     scenes.RegisterScene("BenchA", AreaScene(objects));

@@ -3,17 +3,29 @@
 // event through the global parameter "MusicType"; the event itself is begun once and plays to
 // the end of the game.
 //
-// The sound table, the pooled players, the snapshots and the cat noise join this class with the
-// audio service proper; until then BeginMusic only marks the music as begun.
+// Sounds by key: `clips` is the table of sound records (AudioClipSO, by asset name). A sound
+// plays as a one-shot event of the audio middleware; the pooled players, the snapshots and the
+// cat noise join this class with the audio service proper, and until then BeginMusic only marks
+// the music as begun.
 #include <array>
+#include <memory>
+#include <string>
 #include <string_view>
+#include <unordered_map>
 #include <utility>
+#include <vector>
 
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "engine/data/Fields.h"
 
+namespace engine {
+class AudioEventInstance;
+}
+
 namespace game {
+
+class AudioClipSO;
 
 class AudioService : public engine::Behaviour {
 public:
@@ -30,11 +42,26 @@ public:
         GP_SpookyLake = 9,
         GP_SpookyLake_Act4 = 10,
         GP_VIPTent = 11,
+        GP_TinyHouse = 12,
+        GP_ManagerHut = 13,
+        GP_Caravan = 14,
+        GP_SpyLair = 15,
+        GP_Sewer = 16,
+        C_GhostSong = 17,
     };
 
     static engine::Ref<AudioService> Instance;
 
+    std::vector<AudioClipSO*> clips;
+    std::unordered_map<std::string, AudioClipSO*> _audioClips;
+    static void Describe(engine::Fields<AudioService>& f);
+
     void Awake() override;
+
+    /// Plays the sound whose key is `referenceName`; a key that is not in the table plays nothing,
+    /// writes "Audio file does not exist for: " + key + "!" to the development log and gives none.
+    static std::shared_ptr<engine::AudioEventInstance> PlaySound(const std::string& referenceName);
+    bool GetClip(const std::string& referenceName, AudioClipSO*& clipSO) const;
 
     /// Sets "MusicType" (None changes nothing); the camp and lake tracks take their act-4 form
     /// once "b_velt2_act4" is set.
@@ -51,7 +78,7 @@ public:
 template <>
 struct engine::EnumNames<game::AudioService::MusicType> {
     using M = game::AudioService::MusicType;
-    static constexpr std::array<std::pair<std::string_view, M>, 12> names{{
+    static constexpr std::array<std::pair<std::string_view, M>, 18> names{{
         {"None", M::None},
         {"GP_Thinky", M::GP_Thinky},
         {"GP_Camp", M::GP_Camp},
@@ -64,5 +91,11 @@ struct engine::EnumNames<game::AudioService::MusicType> {
         {"GP_SpookyLake", M::GP_SpookyLake},
         {"GP_SpookyLake_Act4", M::GP_SpookyLake_Act4},
         {"GP_VIPTent", M::GP_VIPTent},
+        {"GP_TinyHouse", M::GP_TinyHouse},
+        {"GP_ManagerHut", M::GP_ManagerHut},
+        {"GP_Caravan", M::GP_Caravan},
+        {"GP_SpyLair", M::GP_SpyLair},
+        {"GP_Sewer", M::GP_Sewer},
+        {"C_GhostSong", M::C_GhostSong},
     }};
 };

@@ -54,6 +54,8 @@ void DialogueService::BuildConversationTable() {
 // The authored names are resolved one by one, so a missing file costs only itself.
 std::vector<engine::TextAsset*> DialogueService::ConversationFiles() const {
     std::vector<engine::TextAsset*> files = conversations;
+    if (!authoredConversations_.is_null() && !authoredConversations_.is_array())
+        engine::Log::Error("DialogueService: \"conversations\" must be a list of conversation file names");
     if (authoredConversations_.is_array()) {
         for (const engine::Json& entry : authoredConversations_) {
             if (!entry.is_string() || entry.get<std::string>().empty()) continue;

@@ -122,7 +122,7 @@ void InstanceService::InstallSaveHooks() {
     SaveHooks::playerSavePosition = [] { return PlayerSavePosition; };
     SaveHooks::currentInstanceName = [] { return CurrentInstance ? CurrentInstance->assetName() : std::string(); };
     SaveHooks::saveInstances = [] { return SaveInstances(); };
-    SaveHooks::loadSaves = [](const GameSave& save) { LoadSaves(save); };
+    SaveHooks::loadSaves = [](const GameSave& save) { return LoadSaves(save); };
 }
 
 // ---- autosave and snapshots ------------------------------------------------------------------

@@ -1,5 +1,6 @@
 #include "game/Saving/GameSave.h"
 
+#include <algorithm>
 #include <cstdio>
 
 #include "engine/core/Application.h"
@@ -46,12 +47,6 @@ bool SameMap(const Map& a, const Map& b, Same same) {
     return true;
 }
 
-std::map<std::string, int> SaveConversationPlays() {
-    std::map<std::string, int> plays;
-    for (const auto& [id, conversation] : DialogueService::_conversationDict) plays.emplace(id, conversation.Plays);
-    return plays;
-}
-
 std::map<std::string, SuspectCharacter> CopySuspects(const std::map<std::string, SuspectCharacter>& suspects) {
     std::map<std::string, SuspectCharacter> copy;
     for (const auto& [id, suspect] : suspects) copy.emplace(id, suspect.Copy());
@@ -80,8 +75,8 @@ void GameSave::FillPlayerPosition() {
 
 void GameSave::FillStores() {
     inventory = PlayerInventory::itemCounts;
-    conversationStarts = SaveHooks::conversationStarts.save();
-    conversationPlays = SaveConversationPlays();
+    conversationStarts = DialogueService::SaveConversationStarts();
+    conversationPlays = DialogueService::SaveConversationPlays();
     deductionSheets = DeductionWordMenu::currentAnswers;
     suspectCharacters = CopySuspects(SuspectService::suspectCharacters);
     completedInspections = SaveHooks::completedInspections.save();
@@ -94,9 +89,10 @@ void GameSave::FillStores() {
 
 void GameSave::Load() {
     RepairAct3StillInTent();
-    SaveHooks::loadSaves(*this);
-    SaveHooks::conversationStarts.load(conversationStarts);
-    LoadConversationPlays();
+    // A save whose area the game does not know is unreadable: nothing of it is applied.
+    if (!SaveHooks::loadSaves(*this)) return;
+    DialogueService::LoadConversationStarts(&conversationStarts);
+    DialogueService::LoadConversationPlays(&conversationPlays);
     BoolService::Load(bools);
     DeductionWordMenu::currentAnswers = deductionSheets;
     SuspectService::suspectCharacters = CopySuspects(suspectCharacters);
@@ -129,13 +125,6 @@ void GameSave::LoadInventory() const {
     }
 }
 
-void GameSave::LoadConversationPlays() const {
-    for (auto& [id, conversation] : DialogueService::_conversationDict) {
-        const auto saved = conversationPlays.find(id);
-        conversation.Plays = saved == conversationPlays.end() ? 0 : saved->second;
-    }
-}
-
 std::string GameSave::GetCultureKey() {
     return SettingsService::Instance().CurrentLanguage == "English" ? "en-US" : "de-DE";
 }
@@ -148,7 +137,6 @@ std::string GameSave::FormatDateAndTime(const std::tm& localTime) {
 }
 
 bool GameSave::operator==(const GameSave& other) const {
-    const auto same = [](const auto& a, const auto& b) { return a == b; };
     return Id == other.Id && Version == other.Version && DateAndTime == other.DateAndTime &&
            PlayerPosition == other.PlayerPosition && CurrentRoom == other.CurrentRoom &&
            CurrentInstance == other.CurrentInstance && InstanceSaves == other.InstanceSaves &&
@@ -157,8 +145,8 @@ bool GameSave::operator==(const GameSave& other) const {
            SameMap(suspectCharacters, other.suspectCharacters, SameSuspect) &&
            completedInspections == other.completedInspections && bools.size() == other.bools.size() &&
            std::equal(bools.begin(), bools.end(), other.bools.begin(), SameFlag) && achievements == other.achievements &&
-           SameMap(interrogationSaves, other.interrogationSaves, same) &&
-           achievementProgress == other.achievementProgress && SameMap(hintSaves, other.hintSaves, same);
+           interrogationSaves == other.interrogationSaves && achievementProgress == other.achievementProgress &&
+           hintSaves == other.hintSaves;
 }
 
 }  // namespace game

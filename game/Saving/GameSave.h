@@ -60,7 +60,6 @@ private:
     void FillStores();
     void RepairAct3StillInTent();
     void LoadInventory() const;
-    void LoadConversationPlays() const;
 };
 
 }  // namespace game

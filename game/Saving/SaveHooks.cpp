@@ -36,8 +36,7 @@ std::function<std::optional<glm::vec3>()> SaveHooks::detectivePosition;
 std::function<glm::vec3()> SaveHooks::playerSavePosition;
 std::function<std::string()> SaveHooks::currentInstanceName;
 std::function<std::map<std::string, InstanceSave>()> SaveHooks::saveInstances;
-std::function<void(const GameSave&)> SaveHooks::loadSaves;
-SaveHooks::Store<std::map<std::string, std::string>> SaveHooks::conversationStarts;
+std::function<bool(const GameSave&)> SaveHooks::loadSaves;
 SaveHooks::Store<std::vector<std::string>> SaveHooks::completedInspections;
 SaveHooks::Store<std::map<std::string, std::vector<bool>>> SaveHooks::interrogationSaves;
 SaveHooks::Store<std::map<std::string, std::vector<bool>>> SaveHooks::hintSaves;
@@ -57,8 +56,8 @@ void SaveHooks::Reset() {
     saveInstances = [] { return Area().snapshots; };
     loadSaves = [](const GameSave& save) {
         Area() = HeldArea{save.CurrentInstance, save.PlayerPosition, save.InstanceSaves};
+        return true;
     };
-    conversationStarts = HeldStore<std::map<std::string, std::string>>();
     completedInspections = HeldStore<std::vector<std::string>>();
     interrogationSaves = HeldStore<std::map<std::string, std::vector<bool>>>();
     hintSaves = HeldStore<std::map<std::string, std::vector<bool>>>();

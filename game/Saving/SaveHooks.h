@@ -1,8 +1,7 @@
 #pragma once
 // SaveHooks: how a GameSave reaches the owners of saved state that the game has not built yet:
 // the area service (the detective's position, the area's save position, the current area, the
-// area snapshots and the area change that applying a save begins), the conversation start
-// sections, the completed inspections, the interrogation flags, the hint unlocks and the
+// area snapshots and the area change that applying a save begins), the completed inspections, the interrogation flags, the hint unlocks and the
 // achievements, plus the local clock. Each owner replaces its hooks when it is set up.
 //
 // Until then each hook is a stand-in that keeps what the last applied save gave it and hands it
@@ -42,9 +41,8 @@ public:
     /// Snapshots the current area, then hands out copies of every area snapshot.
     static std::function<std::map<std::string, InstanceSave>()> saveInstances;
     /// Replaces the snapshots and begins the change into the saved area at the saved position.
-    static std::function<void(const GameSave&)> loadSaves;
+    static std::function<bool(const GameSave&)> loadSaves;
 
-    static Store<std::map<std::string, std::string>> conversationStarts;
     static Store<std::vector<std::string>> completedInspections;
     static Store<std::map<std::string, std::vector<bool>>> interrogationSaves;
     static Store<std::map<std::string, std::vector<bool>>> hintSaves;

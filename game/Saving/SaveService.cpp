@@ -177,7 +177,7 @@ void SaveService::WriteFile(const std::vector<std::uint8_t>& bytes, const std::s
 }
 
 void SaveService::LoadSave(int index) {
-    if (!CanLoadSave() || index != 0) return;
+    if (index < 0 || static_cast<std::size_t>(index) >= Saves.size() || !Saves[index]) return;
     LoadingUpSaveFile(*Saves[index]);
 }
 

@@ -110,7 +110,10 @@ TEST_F(SaveSlot, ContinuingHandsEveryStoreBackAndLaterPlayDoesNotChangeTheKeptRe
     game::BoolService::SetBool("b_velt2_act3", false);
     game::SaveHooks::completedInspections.load({});
     std::optional<std::string> area;
-    game::SaveHooks::loadSaves = [&area](const GameSave& save) { area = save.CurrentInstance; };
+    game::SaveHooks::loadSaves = [&area](const GameSave& save) {
+        area = save.CurrentInstance;
+        return true;
+    };
 
     SaveService::LoadSave(0);
     EXPECT_EQ(area, "Velt2_Reception") << "the area change into the saved area begins";
@@ -207,7 +210,10 @@ TEST_F(SaveSlot, TheStillInTentRepairMovesABrokenAct3SaveIntoTheTent) {
             save.bools.push_back(flag);
         }
         GameSave applied;
-        game::SaveHooks::loadSaves = [&applied](const GameSave& s) { applied = s; };
+        game::SaveHooks::loadSaves = [&applied](const GameSave& s) {
+            applied = s;
+            return true;
+        };
         engine::LogCapture log;
         SaveService::LoadingUpSaveFile(save);
 
@@ -228,7 +234,10 @@ TEST_F(SaveSlot, ANewGameAppliesThePresetAndAMissingPresetChangesNothing) {
     WriteStream(SaveService::GetConsoleCommanderSavePath("gameStart"), game::SaveFormat::WriteGameSave(preset).Value());
     game::PlayerInventory::itemCounts = {{"Word_Lantern", 0}};
     std::optional<std::string> area;
-    game::SaveHooks::loadSaves = [&area](const GameSave& save) { area = save.CurrentInstance; };
+    game::SaveHooks::loadSaves = [&area](const GameSave& save) {
+        area = save.CurrentInstance;
+        return true;
+    };
 
     engine::LogCapture log;
     SaveService::LoadSave("gameStart");
@@ -290,3 +299,28 @@ TEST_F(SaveSlot, AFailedWriteIsLoggedAndKeepsTheOldFile) {
 }
 
 }  // namespace
+
+TEST_F(SaveSlot, ConversationResumePointsAndPlaysGoIntoTheSlotAndComeBack) {
+    SaveService::Setup();
+    PlaySomeOfTheGame();
+    game::DialogueService::_conversationDict["ACT1_reception"].ChangeStartSection("section_2");
+    SaveService::CreateSave(0);
+    game::DialogueService::_conversationDict["ACT1_reception"].Plays = 0;
+    game::DialogueService::_conversationDict["ACT1_reception"].ChangeStartSection("");
+    game::SaveHooks::loadSaves = [](const GameSave&) { return true; };
+
+    SaveService::LoadSave(0);
+    EXPECT_EQ(game::DialogueService::_conversationDict["ACT1_reception"].Plays, 3);
+    EXPECT_EQ(game::DialogueService::_conversationDict["ACT1_reception"].StartSection, "section_2");
+}
+
+TEST_F(SaveSlot, ASaveWhoseAreaIsRefusedAppliesNothingElse) {
+    SaveService::Setup();
+    PlaySomeOfTheGame();
+    SaveService::CreateSave(0);
+    game::PlayerInventory::itemCounts["Word_Lantern"] = 0;
+    game::SaveHooks::loadSaves = [](const GameSave&) { return false; };  // an area the game does not know
+
+    SaveService::LoadSave(0);
+    EXPECT_EQ(game::PlayerInventory::itemCounts.at("Word_Lantern"), 0);
+}

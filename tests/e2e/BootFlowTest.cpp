@@ -1,0 +1,120 @@
+// The real start-up, from the boot scene through the services and the studio splash to the main
+// menu, run on the demo content: the order and waits of the boot, the "[GAME SETUP] " line, the
+// splash's 5.3 s, the fades, and what the screen shows.
+#include <gtest/gtest.h>
+
+#include <SDL_image.h>
+
+#include <array>
+#include <cstdio>
+#include <cstdlib>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/Scene.h"
+#include "engine/core/SceneManager.h"
+#include "engine/core/Time.h"
+#include "engine/ui/Image.h"
+#include "game/InstanceAreas/InstanceArea.h"
+#include "game/InstanceAreas/InstanceService.h"
+#include "game/Platforms/PlatformManager.h"
+#include "game/Utility/MainService.h"
+#include "tests/support/EngineFixture.h"
+
+namespace {
+
+class BootFlow : public testsupport::EngineFixture {
+protected:
+    BootFlow() : EngineFixture(CASEBOOK_SOURCE_CONTENT) {}
+
+    std::string CurrentArea() const {
+        const auto* area = game::InstanceService::CurrentInstance.get();
+        return area ? area->assetName() : "";
+    }
+    // Steps frames until `done` holds (at most `seconds` of frames); false when it never did.
+    template <class Done>
+    bool StepUntil(Done done, double seconds) {
+        for (int i = 0; i < static_cast<int>(seconds * 60) && !done(); ++i) Step();
+        return done();
+    }
+};
+
+}  // namespace
+
+TEST_F(BootFlow, BootsThroughTheServicesAndTheSplashToTheMainMenu) {
+    engine::LogCapture log;
+    std::vector<std::string> loaded;
+    bool bootKeptBesideServices = false;
+    engine::SceneManager::sceneLoaded().Add([&](engine::Scene* scene, engine::LoadSceneMode) {
+        loaded.push_back(scene->name());
+        if (scene->name() == "Scene_Services2")
+            bootKeptBesideServices = engine::SceneManager::GetSceneByName("Scene_Boot") != nullptr;
+    });
+    engine::SceneManager::LoadSceneAsync("Scene_Boot");
+
+    ASSERT_TRUE(StepUntil([&] { return CurrentArea() == "SplashArea" && engine::SceneManager::GetSceneByName("SplashArea"); }, 5));
+    EXPECT_TRUE(game::PlatformManager::instance) << "the platform manager comes before anything else";
+    EXPECT_TRUE(game::MainService::Instance);
+    EXPECT_EQ(log.Count("[GAME SETUP] Casebook v"), 1);
+    EXPECT_TRUE(bootKeptBesideServices) << "the services load next to the boot scene";
+    // Boot, services, then the area change's loading scene and the splash.
+    EXPECT_EQ(std::vector<std::string>(loaded.begin(), loaded.begin() + 4),
+              (std::vector<std::string>{"Scene_Boot", "Scene_Services2", "Scene_Loading", "SplashArea"}));
+
+    const double splashStart = engine::Time::unscaledTime();
+    ASSERT_TRUE(StepUntil([&] { return CurrentArea() == "MainMenuArea"; }, 10));
+    EXPECT_NEAR(engine::Time::unscaledTime() - splashStart, 5.3, 0.05) << "the main menu is asked for at 5.3 s";
+
+    ASSERT_TRUE(StepUntil([&] { return engine::SceneManager::GetSceneByName("MainMenu") != nullptr; }, 5));
+    ASSERT_TRUE(StepUntil([] { return !game::InstanceService::LoadingScene; }, 6));
+    EXPECT_TRUE(engine::GameObject::Find("MainMenuCanvas/Title"));
+    auto* fade = engine::GameObject::Find("Services/FadeCanvas/Fade")->GetComponent<engine::Image>();
+    EXPECT_LT(fade->alpha(), 0.05f) << "the fade has revealed the menu";
+    EXPECT_EQ(log.Count("[GAME SETUP] "), 1);
+}
+
+namespace {
+
+struct Pixel {
+    int r, g, b;
+};
+
+std::optional<Pixel> PixelAt(const std::string& file, int x, int y) {
+    SDL_Surface* loaded = IMG_Load(file.c_str());
+    if (!loaded) return std::nullopt;
+    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
+    SDL_FreeSurface(loaded);
+    if (!rgba) return std::nullopt;
+    const auto* p = static_cast<const Uint8*>(rgba->pixels) + y * rgba->pitch + x * 4;
+    Pixel pixel{p[0], p[1], p[2]};
+    SDL_FreeSurface(rgba);
+    return pixel;
+}
+
+}  // namespace
+
+TEST(BootRun, TheHeadlessGameShowsTheSplashAndThenTheMainMenu) {
+    testsupport::TempDir dir;
+    dir.Write("boot.script", "wait 3.5s\nscreenshot splash\nwait 6s\nscreenshot menu\n");
+    const char* binary = std::getenv("CASEBOOK_BIN");
+    const std::string command = std::string(binary ? binary : CASEBOOK_BINARY_DIR "/casebook") +
+                                " --headless --frames 600 --data-dir " + (dir.path() / "data").string() +
+                                " --screenshots " + dir.path().string() + " --script " +
+                                (dir.path() / "boot.script").string() + " 2>&1";
+    FILE* pipe = popen(command.c_str(), "r");
+    ASSERT_NE(pipe, nullptr);
+    std::string output;
+    std::array<char, 512> buffer{};
+    while (fgets(buffer.data(), static_cast<int>(buffer.size()), pipe)) output += buffer.data();
+    EXPECT_EQ(pclose(pipe), 0) << output;
+    EXPECT_NE(output.find("[GAME SETUP] Casebook v"), std::string::npos) << output;
+
+    // Away from the middle, where the logo and the title sit: the two backgrounds.
+    const auto splash = PixelAt((dir.path() / "splash.png").string(), 40, 40);
+    const auto menu = PixelAt((dir.path() / "menu.png").string(), 40, 40);
+    ASSERT_TRUE(splash && menu) << output;
+    EXPECT_NEAR(splash->r, 0x1B, 6);
+    EXPECT_NEAR(splash->g, 0x1F, 6);
+    EXPECT_NEAR(menu->r, 0x2E, 6);
+    EXPECT_NEAR(menu->g, 0x4A, 6);
+}
