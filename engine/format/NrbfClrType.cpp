@@ -80,6 +80,12 @@ std::string NrbfClrType::RecordLibrary() const { return IsCoreLibrary() ? std::s
 
 std::string NrbfClrType::QualifiedName() const { return fullName_ + ", " + assembly_; }
 
-NrbfType NrbfClrType::MemberType() const { return memberType_; }
+NrbfClassNamePtr NrbfClrType::RecordClass() const {
+    const NrbfClassNamePtr& names = memberType_.Names();
+    if (names && names->name == fullName_ && (IsCoreLibrary() ? names->library.empty() : names->library == assembly_)) {
+        return names;
+    }
+    return MakeClassName(fullName_, RecordLibrary());
+}
 
 }  // namespace engine

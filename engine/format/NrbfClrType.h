@@ -39,10 +39,13 @@ public:
     bool IsCoreLibrary() const { return assembly_ == kCoreLibrary; }
     // The library to put on a class record of this type: empty for the core library.
     std::string RecordLibrary() const;
+    // The names to put on a class record of this type (FullName and RecordLibrary), shared with
+    // the member type when it names the same class.
+    NrbfClassNamePtr RecordClass() const;
     // "Name, Assembly": the form used inside generic type argument lists.
     std::string QualifiedName() const;
     // How a member (or an array element) of this type is declared.
-    NrbfType MemberType() const;
+    const NrbfType& MemberType() const { return memberType_; }
     // When this is an array type: how its elements are declared.
     const NrbfType& ElementMemberType() const { return elementMemberType_; }
 

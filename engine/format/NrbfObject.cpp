@@ -7,7 +7,18 @@
 namespace engine {
 
 NrbfObject::NrbfObject(std::string className, std::string library, bool valueType)
-    : className_(std::move(className)), library_(std::move(library)), valueType_(valueType) {}
+    : NrbfObject(MakeClassName(std::move(className), std::move(library)), valueType) {}
+
+NrbfObject::NrbfObject(NrbfClassNamePtr names, bool valueType)
+    : names_(names ? std::move(names) : MakeClassName({}, {})), valueType_(valueType) {}
+
+std::shared_ptr<NrbfObject> NrbfObject::Make(NrbfClassNamePtr names) {
+    return std::make_shared<NrbfObject>(std::move(names), false);
+}
+
+std::shared_ptr<NrbfObject> NrbfObject::MakeStruct(NrbfClassNamePtr names) {
+    return std::make_shared<NrbfObject>(std::move(names), true);
+}
 
 std::shared_ptr<NrbfObject> NrbfObject::Make(std::string className, std::string library) {
     return std::make_shared<NrbfObject>(std::move(className), std::move(library), false);
@@ -33,6 +44,16 @@ const NrbfMember* NrbfObject::Find(std::string_view name) const {
         if (member.name == name) return &member;
     }
     return nullptr;
+}
+
+const NrbfMember* NrbfObject::Find(std::string_view name, std::size_t hint) const {
+    if (hint < members_.size() && members_[hint].name == name) return &members_[hint];
+    return Find(name);
+}
+
+bool NrbfObject::operator==(const NrbfObject& other) const {
+    return (names_ == other.names_ || *names_ == *other.names_) && valueType_ == other.valueType_ &&
+           members_ == other.members_;
 }
 
 const NrbfValue& NrbfObject::Get(std::string_view name) const {

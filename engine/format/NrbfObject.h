@@ -6,6 +6,8 @@
 // A record is either of a reference type (a class: written once, referred to by id) or of a
 // value type (a struct such as KeyValuePair or the surrogate's vector: written in place).
 // The reader marks as value types the records that a stream writes in place.
+// The class name and library are held as one shared NrbfClassName: a save holds thousands of
+// records of a handful of classes, and the records of one class share one copy of the names.
 
 #include "engine/format/NrbfType.h"
 #include "engine/format/NrbfValue.h"
@@ -29,12 +31,16 @@ struct NrbfMember {
 class NrbfObject {
 public:
     NrbfObject(std::string className, std::string library, bool valueType = false);
+    NrbfObject(NrbfClassNamePtr names, bool valueType);
     static std::shared_ptr<NrbfObject> Make(std::string className, std::string library);
     static std::shared_ptr<NrbfObject> MakeStruct(std::string className, std::string library);
+    static std::shared_ptr<NrbfObject> Make(NrbfClassNamePtr names);
+    static std::shared_ptr<NrbfObject> MakeStruct(NrbfClassNamePtr names);
 
-    const std::string& ClassName() const { return className_; }
-    const std::string& Library() const { return library_; }
-    bool IsSystemClass() const { return library_.empty(); }
+    const std::string& ClassName() const { return names_->name; }
+    const std::string& Library() const { return names_->library; }
+    const NrbfClassNamePtr& Names() const { return names_; }
+    bool IsSystemClass() const { return names_->library.empty(); }
     bool IsValueType() const { return valueType_; }
     const std::vector<NrbfMember>& Members() const { return members_; }
 
@@ -42,17 +48,20 @@ public:
     NrbfObject& Add(std::string name, NrbfType type, NrbfValue value);
     NrbfObject& Add(std::string name, const NrbfClrType& type, NrbfValue value);
     void SetValue(std::size_t index, NrbfValue value);
+    void Reserve(std::size_t count) { members_.reserve(count); }
 
     const NrbfMember* Find(std::string_view name) const;
+    // Find for readers that ask for the members in the order they were written: the member at
+    // `hint` is tried first, then all of them.
+    const NrbfMember* Find(std::string_view name, std::size_t hint) const;
     // The member's value, or a null value when there is no such member.
     const NrbfValue& Get(std::string_view name) const;
     bool Has(std::string_view name) const { return Find(name) != nullptr; }
 
-    bool operator==(const NrbfObject&) const = default;
+    bool operator==(const NrbfObject& other) const;
 
 private:
-    std::string className_;
-    std::string library_;
+    NrbfClassNamePtr names_;
     bool valueType_;
     std::vector<NrbfMember> members_;
 };

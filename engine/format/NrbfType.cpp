@@ -45,24 +45,42 @@ std::string_view PrimitiveName(NrbfPrimitiveType type) {
     return "?";
 }
 
-NrbfType::NrbfType(NrbfBinaryType binary, NrbfPrimitiveType primitive, std::string className, std::string library)
-    : binary_(binary), primitive_(primitive), className_(std::move(className)), library_(std::move(library)) {}
-
-NrbfType NrbfType::Primitive(NrbfPrimitiveType primitive) {
-    return NrbfType(NrbfBinaryType::Primitive, primitive, {}, {});
+NrbfClassNamePtr MakeClassName(std::string name, std::string library) {
+    return std::make_shared<const NrbfClassName>(NrbfClassName{std::move(name), std::move(library)});
 }
-NrbfType NrbfType::String() { return NrbfType(NrbfBinaryType::String, NrbfPrimitiveType::Boolean, {}, {}); }
-NrbfType NrbfType::Object() { return NrbfType(NrbfBinaryType::Object, NrbfPrimitiveType::Boolean, {}, {}); }
+
+NrbfType::NrbfType(NrbfBinaryType binary, NrbfPrimitiveType primitive, NrbfClassNamePtr names)
+    : binary_(binary), primitive_(primitive), names_(std::move(names)) {}
+
+const std::string& NrbfType::Empty() {
+    static const std::string empty;
+    return empty;
+}
+
+NrbfType NrbfType::Primitive(NrbfPrimitiveType primitive) { return NrbfType(NrbfBinaryType::Primitive, primitive, {}); }
+NrbfType NrbfType::String() { return NrbfType(NrbfBinaryType::String, NrbfPrimitiveType::Boolean, {}); }
+NrbfType NrbfType::Object() { return NrbfType(NrbfBinaryType::Object, NrbfPrimitiveType::Boolean, {}); }
 NrbfType NrbfType::SystemClass(std::string className) {
-    return NrbfType(NrbfBinaryType::SystemClass, NrbfPrimitiveType::Boolean, std::move(className), {});
+    return SystemClass(MakeClassName(std::move(className), {}));
 }
 NrbfType NrbfType::Class(std::string className, std::string library) {
-    return NrbfType(NrbfBinaryType::Class, NrbfPrimitiveType::Boolean, std::move(className), std::move(library));
+    return Class(MakeClassName(std::move(className), std::move(library)));
 }
-NrbfType NrbfType::ObjectArray() { return NrbfType(NrbfBinaryType::ObjectArray, NrbfPrimitiveType::Boolean, {}, {}); }
-NrbfType NrbfType::StringArray() { return NrbfType(NrbfBinaryType::StringArray, NrbfPrimitiveType::Boolean, {}, {}); }
+NrbfType NrbfType::SystemClass(NrbfClassNamePtr names) {
+    return NrbfType(NrbfBinaryType::SystemClass, NrbfPrimitiveType::Boolean, std::move(names));
+}
+NrbfType NrbfType::Class(NrbfClassNamePtr names) {
+    return NrbfType(NrbfBinaryType::Class, NrbfPrimitiveType::Boolean, std::move(names));
+}
+NrbfType NrbfType::ObjectArray() { return NrbfType(NrbfBinaryType::ObjectArray, NrbfPrimitiveType::Boolean, {}); }
+NrbfType NrbfType::StringArray() { return NrbfType(NrbfBinaryType::StringArray, NrbfPrimitiveType::Boolean, {}); }
 NrbfType NrbfType::PrimitiveArray(NrbfPrimitiveType primitive) {
-    return NrbfType(NrbfBinaryType::PrimitiveArray, primitive, {}, {});
+    return NrbfType(NrbfBinaryType::PrimitiveArray, primitive, {});
+}
+
+bool NrbfType::operator==(const NrbfType& other) const {
+    return binary_ == other.binary_ && primitive_ == other.primitive_ &&
+           (names_ == other.names_ || (ClassName() == other.ClassName() && Library() == other.Library()));
 }
 
 std::string NrbfType::Describe() const {
@@ -70,8 +88,8 @@ std::string NrbfType::Describe() const {
         case NrbfBinaryType::Primitive: return std::string(PrimitiveName(primitive_));
         case NrbfBinaryType::String: return "String";
         case NrbfBinaryType::Object: return "Object";
-        case NrbfBinaryType::SystemClass: return "SystemClass " + className_;
-        case NrbfBinaryType::Class: return "Class " + className_;
+        case NrbfBinaryType::SystemClass: return "SystemClass " + ClassName();
+        case NrbfBinaryType::Class: return "Class " + ClassName();
         case NrbfBinaryType::ObjectArray: return "Object[]";
         case NrbfBinaryType::StringArray: return "String[]";
         case NrbfBinaryType::PrimitiveArray: return std::string(PrimitiveName(primitive_)) + "[]";

@@ -3,7 +3,13 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/Application.h"
+#include "engine/ui/RichText.h"
+#include "game/Utility/BuildLabelText.h"
 #include "game/Utility/DebugService.h"
+#include "game/Utility/DebugShowInAppConsole.h"
+#include "game/Utility/DevConsole/DebugLogConsole.h"
+#include "game/Utility/FPSDisplay.h"
 #include "game/Utility/ExtensionMethods.h"
 #include "game/Utility/StringExtensionMethods.h"
 #include "game/Utility/TimeService.h"
@@ -84,4 +90,40 @@ TEST(ScreenOffset, MovesARectangleBackInsideTheScreen) {
     EXPECT_EQ(game::ExtensionMethods::GetGUIElementOffset(rect(100, 100, 500, 300), screen), glm::vec2(0, 0));
     EXPECT_EQ(game::ExtensionMethods::GetGUIElementOffset(rect(1650, 100, 1950, 300), screen), glm::vec2(-30, 0));
     EXPECT_EQ(game::ExtensionMethods::GetGUIElementOffset(rect(-20, -10, 200, 100), screen), glm::vec2(20, 10));
+}
+
+namespace {
+class DebugComponents : public testsupport::EngineFixture {};
+}  // namespace
+
+TEST_F(DebugComponents, TheConsoleOpensOnTheSixthClickAfterTheOpenerWasEnabled) {
+    LoadScene("Debug", R"({"objects": [
+        {"name": "Console", "active": false, "components": [{"type": "DebugLogConsole"}]},
+        {"name": "Opener", "components": [{"type": "DebugShowInAppConsole"}]}]})");
+    auto* opener = engine::GameObject::Find("Opener")->GetComponent<game::DebugShowInAppConsole>();
+    auto* console = engine::GameObject::FindIncludingInactive("Console")->GetComponent<game::DebugLogConsole>();
+    for (int i = 0; i < 5; ++i) opener->OnClick();
+    EXPECT_FALSE(console->logWindowOpen);
+    opener->setEnabled(false);
+    opener->setEnabled(true);  // re-enabling starts the count again
+    for (int i = 0; i < 5; ++i) opener->OnClick();
+    EXPECT_FALSE(console->logWindowOpen);
+    opener->OnClick();
+    EXPECT_TRUE(console->popupEnabled && console->popupAlwaysVisible && console->logWindowOpen);
+    EXPECT_EQ(opener->debugCounter, 0);
+}
+
+TEST_F(DebugComponents, TheVersionLabelAndTheFrameTimeOverlayShowWhatTheyShould) {
+    LoadScene("Labels", R"({"objects": [{"name": "Canvas", "components": [{"type": "Canvas"}], "children": [
+        {"name": "Version", "components": [{"type": "RectTransform"}, {"type": "RichText"},
+            {"type": "BuildLabelText", "fields": {"label": "Canvas/Version"}}]}]},
+        {"name": "Fps", "components": [{"type": "FPSDisplay"}]}]})");
+    Step();
+    EXPECT_EQ(engine::GameObject::Find("Canvas/Version")->GetComponent<engine::RichText>()->text(),
+              "v" + engine::Application::version());
+    EXPECT_EQ(game::FPSDisplay::FormatLabel(0.0125f), "12.5 ms (80 fps)");
+    EXPECT_EQ(game::FPSDisplay::LabelRect(1920, 1080), glm::ivec4(1520, 1030, 1920, 21));
+    auto* fps = engine::GameObject::Find("Fps")->GetComponent<game::FPSDisplay>();
+    engine().StepFrames(120);
+    EXPECT_NEAR(fps->deltaTime, 1.0f / 60.0f, 1e-4f) << "the smoothing settles on the frame time";
 }
