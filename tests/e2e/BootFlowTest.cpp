@@ -5,15 +5,20 @@
 
 #include <SDL_image.h>
 
+#include <algorithm>
 #include <array>
 #include <cstdio>
 #include <cstdlib>
 
+#include "engine/audio/AudioSystem.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
+#include "engine/data/ResourceDatabase.h"
+#include "engine/data/SceneLoader.h"
+#include "engine/data/TypeRegistry.h"
 #include "engine/ui/Image.h"
 #include "game/InstanceAreas/InstanceArea.h"
 #include "game/InstanceAreas/InstanceService.h"
@@ -117,4 +122,59 @@ TEST(BootRun, TheHeadlessGameShowsTheSplashAndThenTheMainMenu) {
     EXPECT_NEAR(splash->g, 0x1F, 6);
     EXPECT_NEAR(menu->r, 0x2E, 6);
     EXPECT_NEAR(menu->g, 0x4A, 6);
+}
+
+namespace {
+
+// A platform whose user engagement fails: the boot must go on regardless.
+class RefusingPlatformManager : public game::PlatformManager {
+public:
+    bool ShouldBeActive() override { return true; }
+    bool HasData(const std::string&) override { return false; }
+    void Save(const game::Bytes&, const std::string&, SaveCallback callback) override {
+        if (callback) callback(true);
+    }
+    void Load(const std::string&, LoadCallback callback) override {
+        if (callback) callback(true, std::nullopt);
+    }
+    bool DirectoryExists(const std::string&) override { return true; }
+    bool CreateDirectory(const std::string&) override { return true; }
+    void Delete(const std::string&, SaveCallback) override {}
+    bool OpenURL(const std::string&) override { return false; }
+    bool EngageUser(BoolCallback, BoolCallback validated) override {
+        if (validated) validated(false);
+        return false;
+    }
+};
+
+}  // namespace
+
+CASEBOOK_REGISTER_COMPONENT(RefusingPlatformManager)
+
+TEST_F(BootFlow, AFailedUserEngagementStillBoots) {
+    engine().Get<engine::ResourceDatabase>().AddVirtualFile(
+        "Platforms/RefusingPlatform.json",
+        R"({"type": "Template", "fields": {"object": {"name": "Refusing", "components": [{"type": "RefusingPlatformManager"}]}}})");
+    engine().Get<engine::SceneLoader>().RegisterScene("RefusingBoot", R"({"objects": [
+        {"name": "PlatformLoader", "components": [{"type": "PlatformLoader", "fields": {"platforms": ["RefusingPlatform"]}}]},
+        {"name": "GameInit", "components": [{"type": "GameInit", "fields": {"areaToLoadTo": "SplashArea"}}]}]})");
+    engine::SceneManager::LoadSceneAsync("RefusingBoot");
+    EXPECT_TRUE(StepUntil([&] { return engine::SceneManager::GetSceneByName("SplashArea") != nullptr; }, 5));
+    EXPECT_TRUE(game::MainService::Instance);
+}
+
+TEST_F(BootFlow, ASecondMainServiceDoesNothing) {
+    engine::LogCapture log;
+    engine::SceneManager::LoadSceneAsync("Scene_Services2");
+    Step();
+    ASSERT_TRUE(game::MainService::Instance);
+    const auto* first = game::MainService::Instance.get();
+    LoadScene("AnotherServices", R"({"objects": [{"name": "Copy", "components": [{"type": "MainService"}]}]})",
+              engine::LoadSceneMode::Additive);
+    EXPECT_EQ(game::MainService::Instance.get(), first);
+    EXPECT_FALSE(engine::GameObject::Find("Copy"));
+    EXPECT_EQ(log.Count("[GAME SETUP] "), 1) << "no second set-up";
+    const auto& calls = engine().Get<engine::AudioSystem>().calls();
+    EXPECT_EQ(std::count_if(calls.begin(), calls.end(), [](const engine::AudioCall& c) { return c.what == "bank"; }), 3)
+        << "the three banks were loaded once";
 }

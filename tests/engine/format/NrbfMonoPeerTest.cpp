@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+#include "tests/support/PeerProcess.h"
+
 #include <unistd.h>
 
 #include <cstdio>
@@ -23,45 +25,14 @@
 namespace {
 
 namespace fs = std::filesystem;
+using testsupport::CommandOutcome;
+using testsupport::FindOnPath;
+using testsupport::PeerEscaped;
+using testsupport::RunCommand;
+using testsupport::ShellQuote;
 using engine::NrbfReader;
 using engine::NrbfValue;
 using engine::NrbfWriter;
-
-struct Outcome {
-    int exitCode = -1;
-    std::string output;
-};
-
-std::optional<fs::path> FindOnPath(const std::string& name) {
-    const char* path = std::getenv("PATH");
-    std::string entries = path ? path : "/usr/bin:/bin";
-    std::size_t start = 0;
-    while (start <= entries.size()) {
-        const std::size_t end = std::min(entries.find(':', start), entries.size());
-        const fs::path candidate = fs::path(entries.substr(start, end - start)) / name;
-        if (::access(candidate.c_str(), X_OK) == 0) return candidate;
-        start = end + 1;
-    }
-    return std::nullopt;
-}
-
-std::string Quote(const std::string& text) {
-    std::string quoted = "'";
-    for (const char c : text) quoted += (c == '\'') ? std::string("'\\''") : std::string(1, c);
-    return quoted + "'";
-}
-
-Outcome RunCommand(const std::string& command) {
-    Outcome outcome;
-    FILE* pipe = ::popen(command.c_str(), "r");
-    if (!pipe) return outcome;
-    char buffer[4096];
-    std::size_t got = 0;
-    while ((got = std::fread(buffer, 1, sizeof buffer, pipe)) > 0) outcome.output.append(buffer, got);
-    const int status = ::pclose(pipe);
-    outcome.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    return outcome;
-}
 
 std::vector<std::uint8_t> ReadFile(const fs::path& path) {
     std::ifstream in(path, std::ios::binary);
@@ -71,26 +42,6 @@ std::vector<std::uint8_t> ReadFile(const fs::path& path) {
 void WriteFile(const fs::path& path, const std::vector<std::uint8_t>& bytes) {
     std::ofstream out(path, std::ios::binary);
     out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-}
-
-std::string Escaped(const std::string& utf8) {
-    // The peer's quoting: ASCII as is, everything else as \uXXXX of its UTF-16 code units.
-    std::string out = "\"";
-    for (std::size_t i = 0; i < utf8.size();) {
-        const auto lead = static_cast<unsigned char>(utf8[i]);
-        const int extra = lead < 0x80 ? 0 : lead < 0xE0 ? 1 : 2;
-        unsigned code = extra == 0 ? lead : lead & (extra == 1 ? 0x1F : 0x0F);
-        for (int k = 1; k <= extra; ++k) code = (code << 6) | (static_cast<unsigned char>(utf8[i + k]) & 0x3F);
-        i += 1 + extra;
-        if (code == '"' || code == '\\') out += '\\', out += static_cast<char>(code);
-        else if (code == '\n') out += "\\n";
-        else if (code < 0x20 || code > 0x7E) {
-            char hex[8];
-            std::snprintf(hex, sizeof hex, "\\u%04x", code);
-            out += hex;
-        } else out += static_cast<char>(code);
-    }
-    return out + "\"\n";
 }
 
 class NrbfMonoPeer : public ::testing::Test {
@@ -107,8 +58,8 @@ protected:
         workDir_ = fs::path(CASEBOOK_BINARY_DIR) / "nrbf_peer" / std::to_string(::getpid());
         fs::create_directories(workDir_);
         const fs::path source = fs::path(__FILE__).parent_path() / "peer" / "NrbfPeer.cs";
-        const Outcome built = RunCommand(Quote(mcs->string()) + " -nologo -out:" + Quote((workDir_ / "Casebook.exe").string()) +
-                                  " " + Quote(source.string()) + " 2>&1");
+        const CommandOutcome built = RunCommand(ShellQuote(mcs->string()) + " -nologo -out:" + ShellQuote((workDir_ / "Casebook.exe").string()) +
+                                  " " + ShellQuote(source.string()) + " 2>&1");
         if (built.exitCode != 0) setupError_ = "mcs failed to compile " + source.string() + ":\n" + built.output;
     }
 
@@ -122,9 +73,9 @@ protected:
     static fs::path File(const std::string& name) { return workDir_ / name; }
 
     static std::string Peer(const std::string& mode, const fs::path& file = {}) {
-        std::string command = Quote(mono_.string()) + " " + Quote((workDir_ / "Casebook.exe").string()) + " " + mode;
-        if (!file.empty()) command += " " + Quote(file.string());
-        const Outcome outcome = RunCommand(command);
+        std::string command = ShellQuote(mono_.string()) + " " + ShellQuote((workDir_ / "Casebook.exe").string()) + " " + mode;
+        if (!file.empty()) command += " " + ShellQuote(file.string());
+        const CommandOutcome outcome = RunCommand(command);
         EXPECT_EQ(outcome.exitCode, 0) << "peer " << mode << " failed:\n" << outcome.output;
         return outcome.output;
     }
@@ -170,7 +121,7 @@ TEST_F(NrbfMonoPeer, MonosRecordSurvivesOurReaderAndWriter) {
 
 TEST_F(NrbfMonoPeer, RootStringTravelsBothWays) {
     WriteOrFail(NrbfValue::String(casebook_test::kSettingsText), File("ours.st"));
-    EXPECT_EQ(Peer("dump-string", File("ours.st")), Escaped(casebook_test::kSettingsText));
+    EXPECT_EQ(Peer("dump-string", File("ours.st")), PeerEscaped(casebook_test::kSettingsText));
 
     Peer("write-string", File("mono.st"));
     const NrbfValue text = ReadOrFail(File("mono.st"));

@@ -1,0 +1,62 @@
+#include "tests/support/PeerProcess.h"
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+
+namespace testsupport {
+
+std::optional<std::filesystem::path> FindOnPath(const std::string& name) {
+    const char* path = std::getenv("PATH");
+    const std::string entries = path ? path : "/usr/bin:/bin";
+    std::size_t start = 0;
+    while (start <= entries.size()) {
+        const std::size_t end = std::min(entries.find(':', start), entries.size());
+        const std::filesystem::path candidate = std::filesystem::path(entries.substr(start, end - start)) / name;
+        if (::access(candidate.c_str(), X_OK) == 0) return candidate;
+        start = end + 1;
+    }
+    return std::nullopt;
+}
+
+std::string ShellQuote(const std::string& text) {
+    std::string quoted = "'";
+    for (const char c : text) quoted += (c == '\'') ? std::string("'\\''") : std::string(1, c);
+    return quoted + "'";
+}
+
+CommandOutcome RunCommand(const std::string& command, bool withErrors) {
+    CommandOutcome outcome;
+    FILE* pipe = ::popen((withErrors ? command + " 2>&1" : command).c_str(), "r");
+    if (!pipe) return outcome;
+    char buffer[4096];
+    std::size_t got = 0;
+    while ((got = std::fread(buffer, 1, sizeof buffer, pipe)) > 0) outcome.output.append(buffer, got);
+    const int status = ::pclose(pipe);
+    outcome.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    return outcome;
+}
+
+std::string PeerEscaped(const std::string& utf8) {
+    std::string out = "\"";
+    for (std::size_t i = 0; i < utf8.size();) {
+        const auto lead = static_cast<unsigned char>(utf8[i]);
+        const int extra = lead < 0x80 ? 0 : lead < 0xE0 ? 1 : 2;
+        unsigned code = extra == 0 ? lead : lead & (extra == 1 ? 0x1F : 0x0F);
+        for (int k = 1; k <= extra; ++k) code = (code << 6) | (static_cast<unsigned char>(utf8[i + k]) & 0x3F);
+        i += 1 + extra;
+        if (code == '"' || code == '\\') out += '\\', out += static_cast<char>(code);
+        else if (code == '\n') out += "\\n";
+        else if (code < 0x20 || code > 0x7E) {
+            char hex[8];
+            std::snprintf(hex, sizeof hex, "\\u%04x", code);
+            out += hex;
+        } else out += static_cast<char>(code);
+    }
+    return out + "\"\n";
+}
+
+}  // namespace testsupport
