@@ -45,8 +45,10 @@ RoutineId RoutineScheduler::Start(Behaviour& owner, Routine routine) {
     Entry& started = *entry;
     entries_.push_back(std::move(entry));
     Resume(started, started.root);
+    // A routine that ended at once is swept away here: read what we answer before that.
+    const RoutineId id = started.finished ? 0 : started.id;
     Sweep();
-    return started.finished ? 0 : started.id;
+    return id;
 }
 
 void RoutineScheduler::Stop(RoutineId id) {

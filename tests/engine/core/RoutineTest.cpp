@@ -145,3 +145,15 @@ TEST_F(Routines, AnExceptionEndsTheRoutineWithALogLine) {
     EXPECT_TRUE(log.Contains("routine of 'Host' threw: broken wait"));
     EXPECT_EQ(engine().routines().running(), 0u);
 }
+
+TEST_F(Routines, ARoutineThatEndsAtOnceMayStartAnotherOnItsWay) {
+    // The boot does this: a routine that needs no wait starts the next one and ends.
+    int counter = 0;
+    auto starter = [](Host& self, int& count) -> engine::Routine {
+        self.StartCoroutine(CountFrames(count));
+        co_return;
+    };
+    EXPECT_EQ(host->StartCoroutine(starter(*host, counter)), 0u) << "it ended at once";
+    Step(2);
+    EXPECT_EQ(counter, 3);
+}
