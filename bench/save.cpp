@@ -11,8 +11,12 @@
 #include <sstream>
 
 #include "engine/format/Base64.h"
+#include "engine/format/NrbfReader.h"
+#include "engine/format/NrbfWriter.h"
 #include "engine/os/FileSystem.h"
 #include "game/Saving/SaveFormat.h"
+#include "game/Saving/SaveGraphReader.h"
+#include "game/Saving/SaveGraphWriter.h"
 
 namespace {
 
@@ -70,6 +74,36 @@ void BM_ReadLargeSave(benchmark::State& state) {
     for (auto _ : state) benchmark::DoNotOptimize(game::SaveFormat::ReadGameSave(Bytes()));
 }
 BENCHMARK(BM_ReadLargeSave)->Unit(benchmark::kMillisecond);
+
+// The two halves of each direction: the game's records to and from the object graph, and the
+// engine's graph to and from bytes.
+void BM_BuildLargeSaveGraph(benchmark::State& state) {
+    for (auto _ : state) benchmark::DoNotOptimize(game::SaveGraphWriter::Write(Save()));
+}
+BENCHMARK(BM_BuildLargeSaveGraph)->Unit(benchmark::kMillisecond);
+
+void BM_EncodeLargeSaveGraph(benchmark::State& state) {
+    const engine::NrbfValue graph = game::SaveGraphWriter::Write(Save());
+    for (auto _ : state) benchmark::DoNotOptimize(engine::NrbfWriter::Write(graph));
+}
+BENCHMARK(BM_EncodeLargeSaveGraph)->Unit(benchmark::kMillisecond);
+
+void BM_DecodeLargeSaveGraph(benchmark::State& state) {
+    const engine::NrbfLimits limits = game::SaveFormat::LimitsFor(Bytes().size());
+    for (auto _ : state) benchmark::DoNotOptimize(engine::NrbfReader::Read(Bytes(), limits));
+}
+BENCHMARK(BM_DecodeLargeSaveGraph)->Unit(benchmark::kMillisecond);
+
+void BM_MapLargeSaveGraph(benchmark::State& state) {
+    const engine::NrbfValue graph = engine::NrbfReader::Read(Bytes()).Value();
+    for (auto _ : state) {
+        game::SaveGraphReader reader(game::SaveFormat::CopyBudgetFor(Bytes().size()));
+        game::GameSave save;
+        benchmark::DoNotOptimize(reader.Read(graph, save));
+        benchmark::DoNotOptimize(save);
+    }
+}
+BENCHMARK(BM_MapLargeSaveGraph)->Unit(benchmark::kMillisecond);
 
 std::string Run(const std::string& command) {
     std::string output;

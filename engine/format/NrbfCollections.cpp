@@ -26,11 +26,6 @@ std::int32_t HashSizeFor(std::size_t count) {
     return static_cast<std::int32_t>(size);
 }
 
-NrbfValue Comparer(const NrbfClrType& element) {
-    const NrbfClrType comparer = NrbfClrType::DefaultComparer(element);
-    return NrbfValue::Object(NrbfObject::Make(comparer.FullName(), comparer.RecordLibrary()));
-}
-
 FormatResult<const NrbfObject*> CollectionRecord(const NrbfValue& value, std::string_view prefix,
                                                  std::string_view what) {
     const NrbfObject* record = value.AsObject();
@@ -52,68 +47,116 @@ FormatResult<std::int32_t> CountMember(const NrbfObject& record, std::string_vie
     return FormatResult<std::int32_t>::Ok(*count);
 }
 
+const NrbfType& Int32Type() {
+    static const NrbfType type = NrbfType::Primitive(NrbfPrimitiveType::Int32);
+    return type;
+}
+
 }  // namespace
+
+NrbfCollections::ArrayShape::ArrayShape(const NrbfClrType& element)
+    : elementType(element.MemberType()), arrayType(NrbfClrType::ArrayOf(element).MemberType()) {}
+
+NrbfCollections::ListShape::ListShape(const NrbfClrType& element) : items(element) {
+    const NrbfClrType list = NrbfClrType::List(element);
+    record = list.RecordClass();
+    memberType = list.MemberType();
+}
+
+NrbfCollections::HashSetShape::HashSetShape(const NrbfClrType& element) : elements(element) {
+    const NrbfClrType set = NrbfClrType::HashSet(element);
+    const NrbfClrType comparerClr = NrbfClrType::DefaultComparer(element);
+    record = set.RecordClass();
+    memberType = set.MemberType();
+    comparer = comparerClr.RecordClass();
+    comparerType = comparerClr.MemberType();
+}
+
+NrbfCollections::DictionaryShape::DictionaryShape(const NrbfClrType& key, const NrbfClrType& value)
+    : keyType(key.MemberType()), valueType(value.MemberType()), pairs(NrbfClrType::KeyValuePair(key, value)) {
+    const NrbfClrType dictionary = NrbfClrType::Dictionary(key, value);
+    const NrbfClrType comparerClr = NrbfClrType::DefaultComparer(key);
+    record = dictionary.RecordClass();
+    memberType = dictionary.MemberType();
+    pair = NrbfClrType::KeyValuePair(key, value).RecordClass();
+    comparer = comparerClr.RecordClass();
+    comparerType = comparerClr.MemberType();
+}
 
 NrbfValue NrbfCollections::MakeArray(const NrbfClrType& element, std::vector<NrbfValue> items) {
     return NrbfValue::Array(NrbfArray::Make(element.MemberType(), std::move(items)));
 }
 
 NrbfValue NrbfCollections::MakeList(const NrbfClrType& element, std::vector<NrbfValue> items) {
-    const NrbfClrType list = NrbfClrType::List(element);
-    const NrbfClrType arrayType = NrbfClrType::ArrayOf(element);
-    const auto size = static_cast<std::int32_t>(items.size());
-    auto record = NrbfObject::Make(list.FullName(), list.RecordLibrary());
-    record->Add("_items", arrayType, MakeArray(element, std::move(items)))
-        .Add("_size", NrbfType::Primitive(NrbfPrimitiveType::Int32), NrbfValue::Int32(size))
-        .Add("_version", NrbfType::Primitive(NrbfPrimitiveType::Int32), NrbfValue::Int32(size));
-    return NrbfValue::Object(std::move(record));
+    return MakeList(ListShape(element), std::move(items));
 }
 
 NrbfValue NrbfCollections::MakeHashSet(const NrbfClrType& element, std::vector<NrbfValue> items) {
-    const NrbfClrType set = NrbfClrType::HashSet(element);
-    const NrbfType int32 = NrbfType::Primitive(NrbfPrimitiveType::Int32);
-    const auto count = static_cast<std::int32_t>(items.size());
-    auto record = NrbfObject::Make(set.FullName(), set.RecordLibrary());
-    record->Add("Version", int32, NrbfValue::Int32(count))
-        .Add("Comparer", NrbfClrType::DefaultComparer(element), Comparer(element))
-        .Add("Capacity", int32, NrbfValue::Int32(HashSizeFor(items.size())));
-    if (!items.empty()) {
-        record->Add("Elements", NrbfClrType::ArrayOf(element), MakeArray(element, std::move(items)));
-    }
-    return NrbfValue::Object(std::move(record));
+    return MakeHashSet(HashSetShape(element), std::move(items));
 }
 
 NrbfValue NrbfCollections::MakeDictionary(const NrbfClrType& key, const NrbfClrType& value,
                                           std::vector<NrbfEntry> entries) {
-    const NrbfClrType dictionary = NrbfClrType::Dictionary(key, value);
-    const NrbfClrType pair = NrbfClrType::KeyValuePair(key, value);
-    const NrbfType int32 = NrbfType::Primitive(NrbfPrimitiveType::Int32);
-    const auto count = static_cast<std::int32_t>(entries.size());
-    auto record = NrbfObject::Make(dictionary.FullName(), dictionary.RecordLibrary());
-    record->Add("Version", int32, NrbfValue::Int32(count))
-        .Add("Comparer", NrbfClrType::DefaultComparer(key), Comparer(key))
-        .Add("HashSize", int32, NrbfValue::Int32(HashSizeFor(entries.size())));
-    if (!entries.empty()) {
-        std::vector<NrbfValue> pairs;
-        pairs.reserve(entries.size());
-        for (NrbfEntry& entry : entries) {
-            auto kv = NrbfObject::MakeStruct(pair.FullName(), pair.RecordLibrary());
-            kv->Add("key", key, std::move(entry.first)).Add("value", value, std::move(entry.second));
-            pairs.push_back(NrbfValue::Object(std::move(kv)));
-        }
-        record->Add("KeyValuePairs", NrbfClrType::ArrayOf(pair), MakeArray(pair, std::move(pairs)));
+    return MakeDictionary(DictionaryShape(key, value), std::move(entries));
+}
+
+NrbfValue NrbfCollections::MakeArray(const ArrayShape& shape, std::vector<NrbfValue> items) {
+    return NrbfValue::Array(NrbfArray::Make(shape.elementType, std::move(items)));
+}
+
+NrbfValue NrbfCollections::MakeList(const ListShape& shape, std::vector<NrbfValue> items) {
+    const auto size = static_cast<std::int32_t>(items.size());
+    auto record = NrbfObject::Make(shape.record);
+    record->Reserve(3);
+    record->Add("_items", shape.items.arrayType, MakeArray(shape.items, std::move(items)))
+        .Add("_size", Int32Type(), NrbfValue::Int32(size))
+        .Add("_version", Int32Type(), NrbfValue::Int32(size));
+    return NrbfValue::Object(std::move(record));
+}
+
+NrbfValue NrbfCollections::MakeHashSet(const HashSetShape& shape, std::vector<NrbfValue> items) {
+    const auto count = static_cast<std::int32_t>(items.size());
+    auto record = NrbfObject::Make(shape.record);
+    record->Reserve(4);
+    record->Add("Version", Int32Type(), NrbfValue::Int32(count))
+        .Add("Comparer", shape.comparerType, NrbfValue::Object(NrbfObject::Make(shape.comparer)))
+        .Add("Capacity", Int32Type(), NrbfValue::Int32(HashSizeFor(items.size())));
+    if (!items.empty()) {
+        record->Add("Elements", shape.elements.arrayType, MakeArray(shape.elements, std::move(items)));
     }
     return NrbfValue::Object(std::move(record));
 }
 
-FormatResult<std::vector<NrbfValue>> NrbfCollections::ReadArray(const NrbfValue& value) {
-    const NrbfArray* array = value.AsArray();
-    if (!array) return FormatResult<std::vector<NrbfValue>>::Fail("array expected, found " + value.Describe());
-    return FormatResult<std::vector<NrbfValue>>::Ok(array->Elements());
+NrbfValue NrbfCollections::MakeDictionary(const DictionaryShape& shape, std::vector<NrbfEntry> entries) {
+    const auto count = static_cast<std::int32_t>(entries.size());
+    auto record = NrbfObject::Make(shape.record);
+    record->Reserve(4);
+    record->Add("Version", Int32Type(), NrbfValue::Int32(count))
+        .Add("Comparer", shape.comparerType, NrbfValue::Object(NrbfObject::Make(shape.comparer)))
+        .Add("HashSize", Int32Type(), NrbfValue::Int32(HashSizeFor(entries.size())));
+    if (!entries.empty()) {
+        std::vector<NrbfValue> pairs;
+        pairs.reserve(entries.size());
+        for (NrbfEntry& entry : entries) {
+            auto kv = NrbfObject::MakeStruct(shape.pair);
+            kv->Reserve(2);
+            kv->Add("key", shape.keyType, std::move(entry.first)).Add("value", shape.valueType, std::move(entry.second));
+            pairs.push_back(NrbfValue::Object(std::move(kv)));
+        }
+        record->Add("KeyValuePairs", shape.pairs.arrayType, MakeArray(shape.pairs, std::move(pairs)));
+    }
+    return NrbfValue::Object(std::move(record));
 }
 
-FormatResult<std::vector<NrbfValue>> NrbfCollections::ReadList(const NrbfValue& value) {
-    using Result = FormatResult<std::vector<NrbfValue>>;
+FormatResult<std::span<const NrbfValue>> NrbfCollections::ViewArray(const NrbfValue& value) {
+    using Result = FormatResult<std::span<const NrbfValue>>;
+    const NrbfArray* array = value.AsArray();
+    if (!array) return Result::Fail("array expected, found " + value.Describe());
+    return Result::Ok(array->Elements());
+}
+
+FormatResult<std::span<const NrbfValue>> NrbfCollections::ViewList(const NrbfValue& value) {
+    using Result = FormatResult<std::span<const NrbfValue>>;
     const auto record = CollectionRecord(value, kListPrefix, "List");
     if (!record) return Result::Fail(record.Error());
     const auto size = CountMember(**record, "_size");
@@ -124,12 +167,11 @@ FormatResult<std::vector<NrbfValue>> NrbfCollections::ReadList(const NrbfValue& 
         return Result::Fail((*record)->ClassName() + ": _size " + std::to_string(*size) + " exceeds _items length " +
                             std::to_string(items->Size()));
     }
-    const auto& all = items->Elements();
-    return Result::Ok(std::vector<NrbfValue>(all.begin(), all.begin() + *size));
+    return Result::Ok(std::span<const NrbfValue>(items->Elements()).first(static_cast<std::size_t>(*size)));
 }
 
-FormatResult<std::vector<NrbfValue>> NrbfCollections::ReadHashSet(const NrbfValue& value) {
-    using Result = FormatResult<std::vector<NrbfValue>>;
+FormatResult<std::span<const NrbfValue>> NrbfCollections::ViewHashSet(const NrbfValue& value) {
+    using Result = FormatResult<std::span<const NrbfValue>>;
     const auto record = CollectionRecord(value, kHashSetPrefix, "HashSet");
     if (!record) return Result::Fail(record.Error());
     const NrbfValue& elements = (*record)->Get("Elements");
@@ -139,23 +181,48 @@ FormatResult<std::vector<NrbfValue>> NrbfCollections::ReadHashSet(const NrbfValu
     return Result::Ok(array->Elements());
 }
 
-FormatResult<std::vector<NrbfEntry>> NrbfCollections::ReadDictionary(const NrbfValue& value) {
-    using Result = FormatResult<std::vector<NrbfEntry>>;
+FormatResult<std::vector<NrbfCollections::EntryView>> NrbfCollections::ViewDictionary(const NrbfValue& value) {
+    using Result = FormatResult<std::vector<EntryView>>;
     const auto record = CollectionRecord(value, kDictionaryPrefix, "Dictionary");
     if (!record) return Result::Fail(record.Error());
     const NrbfValue& pairs = (*record)->Get("KeyValuePairs");
     if (pairs.IsNull()) return Result::Ok({});  // the runtime leaves KeyValuePairs out of an empty map
     const NrbfArray* array = pairs.AsArray();
     if (!array) return Result::Fail((*record)->ClassName() + ": member KeyValuePairs is not an array");
-    std::vector<NrbfEntry> entries;
+    std::vector<EntryView> entries;
     entries.reserve(array->Size());
     for (const NrbfValue& element : array->Elements()) {
         const NrbfObject* pair = element.AsObject();
-        if (!pair || !pair->Has("key") || !pair->Has("value")) {
+        const NrbfMember* key = pair ? pair->Find("key", 0) : nullptr;
+        const NrbfMember* entry = pair ? pair->Find("value", 1) : nullptr;
+        if (!key || !entry) {
             return Result::Fail((*record)->ClassName() + ": an entry of KeyValuePairs is not a key and value pair");
         }
-        entries.emplace_back(pair->Get("key"), pair->Get("value"));
+        entries.push_back(EntryView{&key->value, &entry->value});
     }
+    return Result::Ok(std::move(entries));
+}
+
+template <typename Source>
+static FormatResult<std::vector<NrbfValue>> Copied(const Source& view) {
+    using Result = FormatResult<std::vector<NrbfValue>>;
+    if (!view) return Result::Fail(view.Error());
+    return Result::Ok(std::vector<NrbfValue>(view->begin(), view->end()));
+}
+
+FormatResult<std::vector<NrbfValue>> NrbfCollections::ReadArray(const NrbfValue& value) { return Copied(ViewArray(value)); }
+FormatResult<std::vector<NrbfValue>> NrbfCollections::ReadList(const NrbfValue& value) { return Copied(ViewList(value)); }
+FormatResult<std::vector<NrbfValue>> NrbfCollections::ReadHashSet(const NrbfValue& value) {
+    return Copied(ViewHashSet(value));
+}
+
+FormatResult<std::vector<NrbfEntry>> NrbfCollections::ReadDictionary(const NrbfValue& value) {
+    using Result = FormatResult<std::vector<NrbfEntry>>;
+    const auto view = ViewDictionary(value);
+    if (!view) return Result::Fail(view.Error());
+    std::vector<NrbfEntry> entries;
+    entries.reserve(view->size());
+    for (const EntryView& entry : *view) entries.emplace_back(*entry.key, *entry.value);
     return Result::Ok(std::move(entries));
 }
 

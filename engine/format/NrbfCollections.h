@@ -37,15 +37,15 @@ public:
         explicit ListShape(const NrbfClrType& element);
         ArrayShape items;
         NrbfClassNamePtr record;
-        NrbfType memberType;  // how a member holding the list is declared
+        NrbfType memberType = NrbfType::Object();  // how a member holding the list is declared
     };
     struct HashSetShape {
         explicit HashSetShape(const NrbfClrType& element);
         ArrayShape elements;
         NrbfClassNamePtr record;
         NrbfClassNamePtr comparer;
-        NrbfType comparerType;
-        NrbfType memberType;
+        NrbfType comparerType = NrbfType::Object();
+        NrbfType memberType = NrbfType::Object();
     };
     struct DictionaryShape {
         DictionaryShape(const NrbfClrType& key, const NrbfClrType& value);
@@ -55,8 +55,8 @@ public:
         NrbfClassNamePtr record;
         NrbfClassNamePtr pair;
         NrbfClassNamePtr comparer;
-        NrbfType comparerType;
-        NrbfType memberType;
+        NrbfType comparerType = NrbfType::Object();
+        NrbfType memberType = NrbfType::Object();
     };
     struct EntryView {
         const NrbfValue* key;

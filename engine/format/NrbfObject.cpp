@@ -29,6 +29,7 @@ std::shared_ptr<NrbfObject> NrbfObject::MakeStruct(std::string className, std::s
 }
 
 NrbfObject& NrbfObject::Add(std::string name, NrbfType type, NrbfValue value) {
+    if (uniqueNames_ && Find(name)) uniqueNames_ = false;
     members_.push_back(NrbfMember{std::move(name), std::move(type), std::move(value)});
     return *this;
 }
@@ -47,8 +48,9 @@ const NrbfMember* NrbfObject::Find(std::string_view name) const {
 }
 
 const NrbfMember* NrbfObject::Find(std::string_view name, std::size_t hint) const {
-    if (hint < members_.size() && members_[hint].name == name) return &members_[hint];
-    return Find(name);
+    if (hint >= members_.size() || members_[hint].name != name) return Find(name);
+    if (uniqueNames_) return &members_[hint];
+    return Find(name);  // an earlier member of the same name comes first
 }
 
 bool NrbfObject::operator==(const NrbfObject& other) const {

@@ -49,6 +49,9 @@ public:
     NrbfObject& Add(std::string name, const NrbfClrType& type, NrbfValue value);
     void SetValue(std::size_t index, NrbfValue value);
     void Reserve(std::size_t count) { members_.reserve(count); }
+    // For a maker that has checked that no two members share a name (the reader, once for
+    // each class layout): Find(name, hint) can then trust the member at the hint.
+    void DeclareUniqueNames() { uniqueNames_ = true; }
 
     const NrbfMember* Find(std::string_view name) const;
     // Find for readers that ask for the members in the order they were written: the member at
@@ -63,6 +66,7 @@ public:
 private:
     NrbfClassNamePtr names_;
     bool valueType_;
+    bool uniqueNames_ = false;
     std::vector<NrbfMember> members_;
 };
 

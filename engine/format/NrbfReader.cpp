@@ -1,6 +1,7 @@
 #include "engine/format/NrbfReader.h"
 
 #include "engine/format/NrbfArray.h"
+#include "engine/format/NrbfNodeTable.h"
 #include "engine/format/NrbfObject.h"
 #include "engine/format/NrbfRecordType.h"
 
@@ -9,6 +10,7 @@
 #include <stdexcept>
 #include <string>
 #include <unordered_map>
+#include <unordered_set>
 
 namespace engine {
 namespace {
@@ -17,12 +19,13 @@ struct ReadError : std::runtime_error {
     using std::runtime_error::runtime_error;
 };
 
-// One member type layout, kept by object id so that ClassWithId records can reuse it.
+// One member type layout, kept by object id so that ClassWithId records can reuse it. Every
+// record of the layout shares its class names.
 struct ClassMetadata {
-    std::string className;
-    std::string library;
+    NrbfClassNamePtr record;
     std::vector<std::string> names;
     std::vector<NrbfType> types;
+    bool uniqueNames = false;
 };
 
 // Where a value is being read: a member of a record or an element of an array. The text for
@@ -46,34 +49,97 @@ struct Fixup {
     std::int32_t id;
 };
 
+// What an object id stands for. A string written in place is not copied into the table: the
+// entry points at the member or element that holds it.
+struct IdEntry {
+    NrbfValue value;
+    const NrbfObject* object = nullptr;
+    const NrbfArray* array = nullptr;
+    std::size_t index = 0;
+    std::shared_ptr<const ClassMetadata> metadata;  // for the ids of class records
+
+    const NrbfValue& Value() const {
+        if (object) return object->Members()[index].value;
+        if (array) return array->Elements()[index];
+        return value;
+    }
+};
+
+// The ids of a stream. Writers number their records 1, 2, 3...: such ids index a vector. Ids
+// that no stream of this size could reach by counting go to a hash map.
+class IdTable {
+public:
+    // A record with an id takes at least a few bytes; reserving for one in 32 bytes keeps the
+    // entries from being moved over and over without trusting what the stream claims.
+    explicit IdTable(std::size_t denseLimit) : denseLimit_(denseLimit) { entries_.reserve(denseLimit / 32); }
+
+    IdEntry* Find(std::int32_t id) {
+        std::uint32_t slot = 0;
+        if (IsDense(id)) {
+            const auto at = static_cast<std::size_t>(id);
+            slot = at < dense_.size() ? dense_[at] : 0;
+        } else if (const auto found = sparse_.find(id); found != sparse_.end()) {
+            slot = found->second;
+        }
+        return slot ? &entries_[slot - 1] : nullptr;
+    }
+
+    // The id must be new. The reference is good until the next Insert.
+    IdEntry& Insert(std::int32_t id) {
+        entries_.emplace_back();
+        const auto slot = static_cast<std::uint32_t>(entries_.size());
+        if (IsDense(id)) {
+            const auto at = static_cast<std::size_t>(id);
+            if (at >= dense_.size()) dense_.resize(std::min(denseLimit_ + 1, std::max(at + 1, 2 * dense_.size())), 0);
+            dense_[at] = slot;
+        } else {
+            sparse_.emplace(id, slot);
+        }
+        return entries_.back();
+    }
+
+private:
+    bool IsDense(std::int32_t id) const { return id > 0 && static_cast<std::size_t>(id) <= denseLimit_; }
+
+    std::size_t denseLimit_;
+    std::vector<std::uint32_t> dense_;  // entry number + 1; 0 for none
+    std::unordered_map<std::int32_t, std::uint32_t> sparse_;
+    std::vector<IdEntry> entries_;
+};
+
+// What a walk over the graph knows of a node: met, and then all its children walked.
+enum class Mark : std::uint8_t { None, Entered, Finished };
+using NodeMarks = NrbfNodeTable<Mark>;
+
 class Parser {
 public:
-    Parser(std::span<const std::uint8_t> bytes, const NrbfLimits& limits) : bytes_(bytes), limits_(limits) {}
+    Parser(std::span<const std::uint8_t> bytes, const NrbfLimits& limits)
+        : bytes_(bytes), limits_(limits), table_(bytes.size()) {}
 
     NrbfValue Run() {
         const std::int32_t rootId = ReadHeader();
         ReadTopLevelRecords();
         if (pos_ != bytes_.size()) Fail("bytes after the end of the message");
         ApplyFixups();
-        const auto root = table_.find(rootId);
-        if (root == table_.end()) Fail("the root object " + std::to_string(rootId) + " is not in the stream");
-        std::unordered_map<const void*, bool> reachable;
-        CheckGraph(root->second, 0, reachable);
+        const IdEntry* root = table_.Find(rootId);
+        if (!root) Fail("the root object " + std::to_string(rootId) + " is not in the stream");
+        NodeMarks reachable(objects_.size() + arrays_.size());
+        CheckGraph(root->Value(), 0, reachable);
         BreakLinks(&reachable);  // records the root does not reach may still form cycles
-        return root->second;
+        return root->Value();
     }
 
     std::size_t Offset() const { return pos_; }
 
     // Shared nodes in a reference cycle would never be freed: after a failure every link of the
     // half-built graph is cut, after success those of the nodes outside `keep`.
-    void BreakLinks(const std::unordered_map<const void*, bool>* keep = nullptr) {
+    void BreakLinks(const NodeMarks* keep = nullptr) {
         for (const auto& object : objects_) {
-            if (keep && keep->contains(object.get())) continue;
+            if (keep && keep->Find(object.get())) continue;
             for (std::size_t i = 0; i < object->Members().size(); ++i) object->SetValue(i, NrbfValue());
         }
         for (const auto& array : arrays_) {
-            if (keep && keep->contains(array.get())) continue;
+            if (keep && keep->Find(array.get())) continue;
             for (std::size_t i = 0; i < array->Size(); ++i) array->SetElement(i, NrbfValue());
         }
     }
@@ -199,7 +265,7 @@ private:
     std::int32_t NewId() {
         const std::int32_t id = I32();
         if (id == 0) Fail("object id 0");
-        if (table_.contains(id)) Fail("object id " + std::to_string(id) + " used twice");
+        if (table_.Find(id)) Fail("object id " + std::to_string(id) + " used twice");
         return id;
     }
 
@@ -236,6 +302,23 @@ private:
         }
     }
 
+    static bool UniqueNames(const std::vector<std::string>& names) {
+        if (names.size() <= 16) {
+            for (std::size_t i = 0; i < names.size(); ++i) {
+                for (std::size_t j = 0; j < i; ++j) {
+                    if (names[i] == names[j]) return false;
+                }
+            }
+            return true;
+        }
+        std::unordered_set<std::string_view> seen;
+        seen.reserve(names.size());
+        for (const std::string& name : names) {
+            if (!seen.insert(name).second) return false;
+        }
+        return true;
+    }
+
     void ReadLibrary() {
         const std::int32_t id = I32();
         if (id == 0 || libraries_.contains(id)) Fail("library id " + std::to_string(id) + " is 0 or used twice");
@@ -262,9 +345,15 @@ private:
                 const std::int32_t id = NewId();
                 std::string text = LengthPrefixed();
                 ChargeString(text.size());
-                NrbfValue value = NrbfValue::String(std::move(text));
-                table_.emplace(id, value);
-                return value;
+                IdEntry& entry = table_.Insert(id);
+                if (site) {
+                    entry.object = site->object;
+                    entry.array = site->array;
+                    entry.index = site->index;
+                    return NrbfValue::String(std::move(text));
+                }
+                entry.value = NrbfValue::String(std::move(text));
+                return entry.value;
             }
             case NrbfRecordType::ClassWithId: return ReadClassWithId(inPlace, depth);
             case NrbfRecordType::SystemClassWithMembersAndTypes: return ReadClassWithTypes(false, inPlace, depth);
@@ -320,7 +409,7 @@ private:
         CheckDepth(depth);
         const std::int32_t id = NewId();
         auto metadata = std::make_shared<ClassMetadata>();
-        metadata->className = LengthPrefixed();
+        std::string className = LengthPrefixed();
         const std::int32_t count = Count("member count");
         Need(static_cast<std::size_t>(count));  // every member has at least a name length and a type byte
         ChargeValues(static_cast<std::size_t>(count));
@@ -328,9 +417,12 @@ private:
         for (std::int32_t i = 0; i < count; ++i) metadata->names.push_back(LengthPrefixed());
         std::vector<NrbfBinaryType> binaries;
         for (std::int32_t i = 0; i < count; ++i) binaries.push_back(BinaryTypeByte());
+        metadata->types.reserve(binaries.size());
         for (const NrbfBinaryType binary : binaries) metadata->types.push_back(MemberTypeInfo(binary));
-        if (withLibrary) metadata->library = Library(I32());
-        metadata_.emplace(id, metadata);
+        std::string library = withLibrary ? Library(I32()) : std::string();
+        metadata->record = MakeClassName(std::move(className), std::move(library));
+        metadata->uniqueNames = UniqueNames(metadata->names);
+        table_.Insert(id).metadata = metadata;
         return ReadMembers(id, *metadata, valueType, depth);
     }
 
@@ -338,21 +430,24 @@ private:
         CheckDepth(depth);
         const std::int32_t id = NewId();
         const std::int32_t metadataId = I32();
-        const auto found = metadata_.find(metadataId);
-        if (found == metadata_.end()) Fail("ClassWithId names unknown metadata " + std::to_string(metadataId));
-        const std::shared_ptr<const ClassMetadata> metadata = found->second;
+        const IdEntry* found = table_.Find(metadataId);
+        if (!found || !found->metadata) Fail("ClassWithId names unknown metadata " + std::to_string(metadataId));
+        const std::shared_ptr<const ClassMetadata> metadata = found->metadata;
         ChargeValues(metadata->names.size());
-        metadata_.emplace(id, metadata);
+        table_.Insert(id).metadata = metadata;
         return ReadMembers(id, *metadata, valueType, depth);
     }
 
     NrbfValue ReadMembers(std::int32_t id, const ClassMetadata& metadata, bool valueType, int depth) {
-        auto object = std::make_shared<NrbfObject>(metadata.className, metadata.library, valueType);
+        auto object = std::make_shared<NrbfObject>(metadata.record, valueType);
         objects_.push_back(object);
         NrbfValue value = NrbfValue::Object(object);
-        table_.emplace(id, value);
-        for (std::size_t i = 0; i < metadata.names.size(); ++i) {
-            object->Add(metadata.names[i], metadata.types[i], NrbfValue::Null());
+        table_.Find(id)->value = value;
+        const std::size_t count = metadata.names.size();
+        object->Reserve(count);
+        for (std::size_t i = 0; i < count; ++i) object->Add(metadata.names[i], metadata.types[i], NrbfValue::Null());
+        if (metadata.uniqueNames) object->DeclareUniqueNames();
+        for (std::size_t i = 0; i < count; ++i) {
             const Site site{object.get(), nullptr, i, &metadata.types[i]};
             object->SetValue(i, ReadValueAt(metadata.types[i], depth + 1, site));
         }
@@ -394,7 +489,7 @@ private:
         auto array = NrbfArray::Make(element, std::vector<NrbfValue>(size));
         arrays_.push_back(array);
         NrbfValue value = NrbfValue::Array(array);
-        table_.emplace(id, value);
+        table_.Insert(id).value = value;
         for (std::size_t i = 0; i < size;) {
             if (element.Binary() != NrbfBinaryType::Primitive) {
                 if (const std::size_t nulls = NullRun(size - i)) {
@@ -429,9 +524,9 @@ private:
     // --- after the last record ---
     void ApplyFixups() {
         for (const Fixup& fixup : fixups_) {
-            const auto target = table_.find(fixup.id);
-            if (target == table_.end()) Fail("reference to id " + std::to_string(fixup.id) + ", which is not in the stream");
-            const NrbfValue& value = target->second;
+            const IdEntry* target = table_.Find(fixup.id);
+            if (!target) Fail("reference to id " + std::to_string(fixup.id) + ", which is not in the stream");
+            const NrbfValue& value = target->Value();
             const Site& site = fixup.site;
             if (!value.Fits(*site.declared)) {
                 Fail("reference to id " + std::to_string(fixup.id) + " holds " + value.Describe() + " where " +
@@ -444,22 +539,23 @@ private:
     }
 
     // Depth and cycles through references, which the parse alone cannot see.
-    void CheckGraph(const NrbfValue& value, int depth, std::unordered_map<const void*, bool>& finished) const {
+    void CheckGraph(const NrbfValue& value, int depth, NodeMarks& marks) const {
         const void* node = value.IsObject() ? static_cast<const void*>(value.AsObject())
                                             : static_cast<const void*>(value.AsArray());
         if (!node) return;
         CheckDepth(depth);
-        const auto [entry, inserted] = finished.emplace(node, false);
+        const auto [mark, inserted] = marks.Insert(node);
         if (!inserted) {
-            if (!entry->second) Fail("the object graph has a reference cycle");
+            if (*mark == Mark::Entered) Fail("the object graph has a reference cycle");
             return;
         }
+        *mark = Mark::Entered;
         if (const NrbfObject* object = value.AsObject()) {
-            for (const NrbfMember& member : object->Members()) CheckGraph(member.value, depth + 1, finished);
+            for (const NrbfMember& member : object->Members()) CheckGraph(member.value, depth + 1, marks);
         } else {
-            for (const NrbfValue& element : value.AsArray()->Elements()) CheckGraph(element, depth + 1, finished);
+            for (const NrbfValue& element : value.AsArray()->Elements()) CheckGraph(element, depth + 1, marks);
         }
-        finished[node] = true;
+        *marks.Find(node) = Mark::Finished;
     }
 
     std::span<const std::uint8_t> bytes_;
@@ -468,8 +564,7 @@ private:
     std::size_t values_ = 0;
     std::size_t stringBytes_ = 0;
     std::map<std::int32_t, std::string> libraries_;
-    std::map<std::int32_t, std::shared_ptr<const ClassMetadata>> metadata_;
-    std::map<std::int32_t, NrbfValue> table_;
+    IdTable table_;
     std::vector<Fixup> fixups_;
     std::vector<std::shared_ptr<NrbfObject>> objects_;
     std::vector<std::shared_ptr<NrbfArray>> arrays_;

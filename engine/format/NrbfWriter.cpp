@@ -2,14 +2,17 @@
 
 #include "engine/format/NrbfArray.h"
 #include "engine/format/NrbfLimits.h"
+#include "engine/format/NrbfNodeTable.h"
 #include "engine/format/NrbfObject.h"
 #include "engine/format/NrbfRecordType.h"
 
 #include <bit>
+#include <cstring>
 #include <limits>
 #include <map>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 
 namespace engine {
@@ -18,6 +21,30 @@ namespace {
 struct WriteError : std::runtime_error {
     using std::runtime_error::runtime_error;
 };
+
+// What the writer knows of a node: walked (children too) for the checks, and its id once given.
+struct NodeState {
+    bool entered = false;
+    bool finished = false;
+    std::int32_t id = 0;
+};
+
+// Do two records declare the same member layout (so the second can be a ClassWithId)?
+bool SameLayout(const NrbfObject& a, const NrbfObject& b) {
+    if (a.Names() != b.Names() && (a.ClassName() != b.ClassName() || a.Library() != b.Library())) return false;
+    const auto& mine = a.Members();
+    const auto& theirs = b.Members();
+    if (mine.size() != theirs.size()) return false;
+    for (std::size_t i = 0; i < mine.size(); ++i) {
+        const NrbfType& x = mine[i].type;
+        const NrbfType& y = theirs[i].type;
+        if (mine[i].name != theirs[i].name || x.Binary() != y.Binary()) return false;
+        const bool primitive = x.Binary() == NrbfBinaryType::Primitive || x.Binary() == NrbfBinaryType::PrimitiveArray;
+        if (primitive && x.PrimitiveKind() != y.PrimitiveKind()) return false;
+        if (x.Names() != y.Names() && (x.ClassName() != y.ClassName() || x.Library() != y.Library())) return false;
+    }
+    return true;
+}
 
 class Emitter {
 public:
@@ -28,6 +55,7 @@ public:
         constexpr std::int32_t kRootId = 1;
         nextId_ = kRootId + 1;
         CollectLibraries(root, 0);
+        bytes_.reserve(estimate_ + 64);
         WriteHeader(kRootId);
         for (const auto& [name, id] : libraryOrder_) WriteLibrary(id, name);
         WriteRoot(root, kRootId);
@@ -40,7 +68,9 @@ public:
 
     // --- libraries first, so every class record can name its library by id ---
     void NoteLibrary(const std::string& library) {
-        if (library.empty() || libraries_.contains(library)) return;
+        if (library.empty() || &library == lastLibrary_) return;
+        lastLibrary_ = &library;
+        if (libraries_.contains(library)) return;
         const std::int32_t id = nextId_++;
         libraries_.emplace(library, id);
         libraryOrder_.emplace_back(library, id);
@@ -56,23 +86,36 @@ public:
         const void* node = NodeOf(value);
         if (!node) return;
         CheckDepth(depth);
-        const auto [entry, inserted] = walked_.emplace(node, false);
-        if (!inserted) {
-            if (!entry->second) throw WriteError("the graph has a reference cycle");
+        NodeState* state = nodes_.Insert(node).first;
+        if (state->entered) {
+            if (!state->finished) throw WriteError("the graph has a reference cycle");
             return;
         }
+        state->entered = true;
         if (const NrbfObject* object = value.AsObject()) {
             NoteLibrary(object->Library());
+            estimate_ += 16 + 4 * object->Members().size();
             for (const NrbfMember& member : object->Members()) {
                 NoteType(member.type);
+                Estimate(member.value);
                 CollectLibraries(member.value, depth + 1);
             }
         } else {
             const NrbfArray* array = value.AsArray();
             NoteType(array->ElementType());
-            for (const NrbfValue& element : array->Elements()) CollectLibraries(element, depth + 1);
+            estimate_ += 16;
+            for (const NrbfValue& element : array->Elements()) {
+                Estimate(element);
+                CollectLibraries(element, depth + 1);
+            }
         }
-        walked_[node] = true;
+        nodes_.Find(node)->finished = true;
+    }
+
+    // A rough count of the bytes a value takes, so the output is allocated about once.
+    void Estimate(const NrbfValue& value) {
+        if (const std::string* text = value.AsString()) estimate_ += 10 + text->size();
+        else estimate_ += 4;
     }
 
     static const void* NodeOf(const NrbfValue& value) {
@@ -93,7 +136,9 @@ public:
     void Little(T value) {
         using Bits = std::make_unsigned_t<T>;
         const auto bits = static_cast<Bits>(value);
-        for (std::size_t i = 0; i < sizeof(T); ++i) Byte(static_cast<std::uint8_t>(bits >> (8 * i)));
+        std::uint8_t little[sizeof(T)];
+        for (std::size_t i = 0; i < sizeof(T); ++i) little[i] = static_cast<std::uint8_t>(bits >> (8 * i));
+        bytes_.insert(bytes_.end(), little, little + sizeof(T));
     }
     void Int32(std::int32_t value) { Little(value); }
 
@@ -157,10 +202,10 @@ public:
         if (const std::string* text = root.AsString()) {
             WriteString(rootId, *text);
         } else if (const NrbfObject* object = root.AsObject()) {
-            ids_.emplace(object, rootId);
+            nodes_.Find(object)->id = rootId;
             WriteClass(*object, rootId);
         } else {
-            ids_.emplace(root.AsArray(), rootId);
+            nodes_.Find(root.AsArray())->id = rootId;
             WriteArray(*root.AsArray(), rootId);
         }
     }
@@ -190,42 +235,56 @@ public:
         }
     }
 
+    // Every node was walked before writing, so it has an entry.
     std::int32_t IdOf(const NrbfValue& value) {
-        const void* node = NodeOf(value);
-        if (const auto known = ids_.find(node); known != ids_.end()) return known->second;
-        const std::int32_t id = nextId_++;
-        ids_.emplace(node, id);
-        pending_.push_back(Pending{value, id});
-        return id;
+        NodeState* state = nodes_.Find(NodeOf(value));
+        if (state->id != 0) return state->id;
+        state->id = nextId_++;
+        pending_.push_back(Pending{value.AsObject(), value.AsArray(), state->id});
+        return state->id;
     }
 
+    // The graph outlives the writer's run, so pending nodes are held by address.
     struct Pending {
-        NrbfValue value;
+        const NrbfObject* object;
+        const NrbfArray* array;
         std::int32_t id;
     };
 
     void WritePending(const Pending& pending) {
-        if (const NrbfObject* object = pending.value.AsObject()) WriteClass(*object, pending.id);
-        else WriteArray(*pending.value.AsArray(), pending.id);
+        if (pending.object) WriteClass(*pending.object, pending.id);
+        else WriteArray(*pending.array, pending.id);
     }
 
-    static std::string MetadataKey(const NrbfObject& object) {
-        std::string key = object.ClassName() + '\n' + object.Library();
-        for (const NrbfMember& member : object.Members()) {
-            key += '\n' + member.name + '\t' + member.type.Describe() + '\t' + member.type.Library();
+    // A layout already written, and the id of the record that wrote it.
+    struct Layout {
+        const NrbfObject* sample;
+        std::int32_t id;
+    };
+
+    // The id of an earlier record with the same layout, or 0. Records of one class usually share
+    // one NrbfClassName, which finds their layouts without hashing the (long) class name.
+    std::int32_t KnownLayout(const NrbfObject& object) {
+        std::vector<Layout>*& layouts = layoutsByNames_[object.Names().get()];
+        if (!layouts) layouts = &layoutsByClass_[std::string_view(object.ClassName())];
+        for (const Layout& layout : *layouts) {
+            if (SameLayout(*layout.sample, object)) return layout.id;
         }
-        return key;
+        return 0;
+    }
+
+    void NoteLayout(const NrbfObject& object, std::int32_t id) {
+        layoutsByNames_[object.Names().get()]->push_back(Layout{&object, id});
     }
 
     void WriteClass(const NrbfObject& object, std::int32_t id) {
         CheckMembers(object);
-        const std::string key = MetadataKey(object);
-        if (const auto known = metadata_.find(key); known != metadata_.end()) {
+        if (const std::int32_t known = KnownLayout(object)) {
             Byte(NrbfRecordType::ClassWithId);
             Int32(id);
-            Int32(known->second);
+            Int32(known);
         } else {
-            metadata_.emplace(key, id);
+            NoteLayout(object, id);
             WriteClassMetadata(object, id);
         }
         for (const NrbfMember& member : object.Members()) {
@@ -255,9 +314,12 @@ public:
         if (!object.IsSystemClass()) Int32(LibraryId(object.Library()));
     }
 
-    std::int32_t LibraryId(const std::string& library) const {
+    std::int32_t LibraryId(const std::string& library) {
+        if (&library == lastIdLibrary_) return lastLibraryId_;
         const auto found = libraries_.find(library);
         if (found == libraries_.end()) throw WriteError("a class type without a library");
+        lastIdLibrary_ = &library;
+        lastLibraryId_ = found->second;
         return found->second;
     }
 
@@ -359,10 +421,14 @@ public:
     std::int32_t nextId_ = 1;
     std::map<std::string, std::int32_t> libraries_;
     std::vector<std::pair<std::string, std::int32_t>> libraryOrder_;
-    std::unordered_map<const void*, bool> walked_;  // true once a node's children are walked
-    std::unordered_map<const void*, std::int32_t> ids_;
+    const std::string* lastLibrary_ = nullptr;    // the library NoteLibrary saw last
+    const std::string* lastIdLibrary_ = nullptr;  // the library LibraryId answered last...
+    std::int32_t lastLibraryId_ = 0;              // ...and its id
+    NrbfNodeTable<NodeState> nodes_;
+    std::size_t estimate_ = 0;
     std::vector<Pending> pending_;
-    std::unordered_map<std::string, std::int32_t> metadata_;
+    std::unordered_map<const NrbfClassName*, std::vector<Layout>*> layoutsByNames_;
+    std::unordered_map<std::string_view, std::vector<Layout>> layoutsByClass_;
 };
 
 }  // namespace

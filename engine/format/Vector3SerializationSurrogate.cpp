@@ -7,8 +7,10 @@ namespace engine {
 NrbfClrType Vector3SerializationSurrogate::Type() { return NrbfClrType::Class(kTypeName, kAssembly); }
 
 NrbfValue Vector3SerializationSurrogate::GetObjectData(const glm::vec3& vector) {
-    const NrbfType single = NrbfType::Primitive(NrbfPrimitiveType::Single);
-    auto record = NrbfObject::MakeStruct(kTypeName, kAssembly);
+    static const NrbfClassNamePtr names = MakeClassName(kTypeName, kAssembly);
+    static const NrbfType single = NrbfType::Primitive(NrbfPrimitiveType::Single);
+    auto record = NrbfObject::MakeStruct(names);
+    record->Reserve(3);
     record->Add("x", single, NrbfValue::Single(vector.x))
         .Add("y", single, NrbfValue::Single(vector.y))
         .Add("z", single, NrbfValue::Single(vector.z));
@@ -18,9 +20,13 @@ NrbfValue Vector3SerializationSurrogate::GetObjectData(const glm::vec3& vector) 
 std::optional<glm::vec3> Vector3SerializationSurrogate::SetObjectData(const NrbfValue& value) {
     const NrbfObject* record = value.AsObject();
     if (!record || record->ClassName() != kTypeName) return std::nullopt;
-    const auto x = record->Get("x").AsSingle();
-    const auto y = record->Get("y").AsSingle();
-    const auto z = record->Get("z").AsSingle();
+    const NrbfMember* xMember = record->Find("x", 0);
+    const NrbfMember* yMember = record->Find("y", 1);
+    const NrbfMember* zMember = record->Find("z", 2);
+    if (!xMember || !yMember || !zMember) return std::nullopt;
+    const auto x = xMember->value.AsSingle();
+    const auto y = yMember->value.AsSingle();
+    const auto z = zMember->value.AsSingle();
     if (!x || !y || !z) return std::nullopt;
     return glm::vec3(*x, *y, *z);
 }

@@ -25,17 +25,18 @@ bool SaveGraphReader::Fail(const std::string& message) {
 const NrbfObject* SaveGraphReader::Record(const NrbfValue& value, const char* shortName) {
     if (value.IsNull()) return nullptr;
     const NrbfObject* record = value.AsObject();
-    const std::string expected = SaveTypes::Record(shortName).FullName();
-    if (!record || record->ClassName() != expected) {
-        Fail(expected + " expected, found " + value.Describe());
+    if (!record || !SaveTypes::IsRecord(record->ClassName(), shortName)) {
+        Fail(SaveTypes::Record(shortName).FullName() + " expected, found " + value.Describe());
         return nullptr;
     }
     return Charge(record->Members().size()) ? record : nullptr;
 }
 
 template <class T>
-bool SaveGraphReader::Member(const NrbfObject& record, const char* name, T& out) {
-    if (Read(record.Get(name), out)) return true;
+bool SaveGraphReader::Member(const NrbfObject& record, std::size_t index, const char* name, T& out) {
+    static const NrbfValue kMissing;
+    const engine::NrbfMember* member = record.Find(name, index);
+    if (Read(member ? member->value : kMissing, out)) return true;
     error_ = std::string(name) + ": " + error_;
     return false;
 }
@@ -43,16 +44,19 @@ bool SaveGraphReader::Member(const NrbfObject& record, const char* name, T& out)
 template <class T>
 bool SaveGraphReader::Read(const NrbfValue& value, std::map<std::string, T>& out) {
     if (value.IsNull()) return true;
-    const auto entries = NrbfCollections::ReadDictionary(value);
+    const auto entries = NrbfCollections::ViewDictionary(value);
     if (!entries) return Fail(entries.Error());
     if (!Charge(entries->size())) return false;
-    for (const auto& [keyValue, entryValue] : *entries) {
+    for (const NrbfCollections::EntryView& view : *entries) {
         std::string key;
-        if (!keyValue.IsString()) return Fail("a key that is not a text: " + keyValue.Describe());
-        if (!Read(keyValue, key)) return false;
+        if (!view.key->IsString()) return Fail("a key that is not a text: " + view.key->Describe());
+        if (!Read(*view.key, key)) return false;
         T entry{};
-        if (!Read(entryValue, entry)) return Fail(key + ": " + error_);
-        if (!out.emplace(std::move(key), std::move(entry)).second) return Fail("a key that appears twice");
+        if (!Read(*view.value, entry)) return Fail(key + ": " + error_);
+        // Streams we write hold the keys in order, so the hint at the end is usually right.
+        const std::size_t before = out.size();
+        out.emplace_hint(out.end(), std::move(key), std::move(entry));
+        if (out.size() == before) return Fail("a key that appears twice");
     }
     return true;
 }
@@ -60,7 +64,7 @@ bool SaveGraphReader::Read(const NrbfValue& value, std::map<std::string, T>& out
 template <class T>
 bool SaveGraphReader::ReadList(const NrbfValue& value, std::vector<T>& out) {
     if (value.IsNull()) return true;
-    const auto items = NrbfCollections::ReadList(value);
+    const auto items = NrbfCollections::ViewList(value);
     if (!items) return Fail(items.Error());
     if (!Charge(items->size())) return false;
     out.clear();
@@ -75,7 +79,7 @@ bool SaveGraphReader::ReadList(const NrbfValue& value, std::vector<T>& out) {
 
 bool SaveGraphReader::Read(const NrbfValue& value, std::set<std::string>& out) {
     if (value.IsNull()) return true;
-    const auto items = NrbfCollections::ReadHashSet(value);
+    const auto items = NrbfCollections::ViewHashSet(value);
     if (!items) return Fail(items.Error());
     if (!Charge(items->size())) return false;
     for (const NrbfValue& item : *items) {
@@ -83,14 +87,14 @@ bool SaveGraphReader::Read(const NrbfValue& value, std::set<std::string>& out) {
         std::string key;
         if (!item.IsString()) return Fail("an element that is not a text: " + item.Describe());
         if (!Read(item, key)) return false;
-        out.insert(std::move(key));
+        out.insert(out.end(), std::move(key));
     }
     return true;
 }
 
 bool SaveGraphReader::Read(const NrbfValue& value, std::vector<int>& out) {
     if (value.IsNull()) return true;
-    const auto items = NrbfCollections::ReadArray(value);
+    const auto items = NrbfCollections::ViewArray(value);
     if (!items) return Fail(items.Error());
     if (!Charge(items->size())) return false;
     for (const NrbfValue& item : *items) {
@@ -115,70 +119,70 @@ bool SaveGraphReader::Read(const NrbfValue& root, GameSave& out) {
     if (root.IsNull()) return Fail("the root is not a GameSave but null");
     const NrbfObject* record = Record(root, "GameSave");
     if (!record) return false;
-    return Member(*record, "Id", out.Id) && Member(*record, "Version", out.Version) &&
-           Member(*record, "DateAndTime", out.DateAndTime) && Member(*record, "PlayerPosition", out.PlayerPosition) &&
-           Member(*record, "CurrentRoom", out.CurrentRoom) && Member(*record, "CurrentInstance", out.CurrentInstance) &&
-           Member(*record, "InstanceSaves", out.InstanceSaves) && Member(*record, "inventory", out.inventory) &&
-           Member(*record, "conversationStarts", out.conversationStarts) &&
-           Member(*record, "conversationPlays", out.conversationPlays) &&
-           Member(*record, "deductionSheets", out.deductionSheets) &&
-           Member(*record, "suspectCharacters", out.suspectCharacters) &&
-           Member(*record, "completedInspections", out.completedInspections) && Member(*record, "bools", out.bools) &&
-           Member(*record, "achievements", out.achievements) &&
-           Member(*record, "interrogationSaves", out.interrogationSaves) &&
-           Member(*record, "achievementProgress", out.achievementProgress) &&
-           Member(*record, "hintSaves", out.hintSaves);
+    return Member(*record, 0, "Id", out.Id) && Member(*record, 1, "Version", out.Version) &&
+           Member(*record, 2, "DateAndTime", out.DateAndTime) && Member(*record, 3, "PlayerPosition", out.PlayerPosition) &&
+           Member(*record, 4, "CurrentRoom", out.CurrentRoom) && Member(*record, 5, "CurrentInstance", out.CurrentInstance) &&
+           Member(*record, 6, "InstanceSaves", out.InstanceSaves) && Member(*record, 7, "inventory", out.inventory) &&
+           Member(*record, 8, "conversationStarts", out.conversationStarts) &&
+           Member(*record, 9, "conversationPlays", out.conversationPlays) &&
+           Member(*record, 10, "deductionSheets", out.deductionSheets) &&
+           Member(*record, 11, "suspectCharacters", out.suspectCharacters) &&
+           Member(*record, 12, "completedInspections", out.completedInspections) && Member(*record, 13, "bools", out.bools) &&
+           Member(*record, 14, "achievements", out.achievements) &&
+           Member(*record, 15, "interrogationSaves", out.interrogationSaves) &&
+           Member(*record, 16, "achievementProgress", out.achievementProgress) &&
+           Member(*record, 17, "hintSaves", out.hintSaves);
 }
 
 bool SaveGraphReader::Read(const NrbfValue& value, InstanceSave& out) {
     const NrbfObject* record = Record(value, "InstanceSave");
     if (!record) return value.IsNull();
-    return Member(*record, "npcSaves", out.npcSaves) && Member(*record, "onEnterSaves", out.onEnterSaves) &&
-           Member(*record, "doorSaves", out.doorSaves) && Member(*record, "pushObjSaves", out.pushObjSaves);
+    return Member(*record, 0, "npcSaves", out.npcSaves) && Member(*record, 1, "onEnterSaves", out.onEnterSaves) &&
+           Member(*record, 2, "doorSaves", out.doorSaves) && Member(*record, 3, "pushObjSaves", out.pushObjSaves);
 }
 
 bool SaveGraphReader::Read(const NrbfValue& value, NPCUnitData& out) {
     const NrbfObject* record = Record(value, "NPCUnitData");
     if (!record) return value.IsNull();
-    return Member(*record, "Conversation", out.Conversation) && Member(*record, "Position", out.Position);
+    return Member(*record, 0, "Conversation", out.Conversation) && Member(*record, 1, "Position", out.Position);
 }
 
 bool SaveGraphReader::Read(const NrbfValue& value, OnEnterData& out) {
     const NrbfObject* record = Record(value, "OnEnterData");
     if (!record) return value.IsNull();
-    return Member(*record, "On", out.On) && Member(*record, "HasTriggered", out.HasTriggered);
+    return Member(*record, 0, "On", out.On) && Member(*record, 1, "HasTriggered", out.HasTriggered);
 }
 
 bool SaveGraphReader::Read(const NrbfValue& value, DoorSaveData& out) {
     const NrbfObject* record = Record(value, "DoorSaveData");
     if (!record) return value.IsNull();
-    return Member(*record, "Locked", out.Locked);
+    return Member(*record, 0, "Locked", out.Locked);
 }
 
 bool SaveGraphReader::Read(const NrbfValue& value, PushableUnitData& out) {
     const NrbfObject* record = Record(value, "PushableUnitData");
     if (!record) return value.IsNull();
-    return Member(*record, "Rotation", out.Rotation) && Member(*record, "Position", out.Position);
+    return Member(*record, 0, "Rotation", out.Rotation) && Member(*record, 1, "Position", out.Position);
 }
 
 bool SaveGraphReader::Read(const NrbfValue& value, StateBoolData& out) {
     const NrbfObject* record = Record(value, "StateBoolData");
     if (!record) return value.IsNull();
-    return Member(*record, "Value", out.Value) && Member(*record, "Description", out.Description) &&
-           Member(*record, "Name", out.Name);
+    return Member(*record, 0, "Value", out.Value) && Member(*record, 1, "Description", out.Description) &&
+           Member(*record, 2, "Name", out.Name);
 }
 
 bool SaveGraphReader::Read(const NrbfValue& value, DeductionWorkSave& out) {
     const NrbfObject* record = Record(value, "DeductionWorkSave");
     if (!record) return value.IsNull();
-    return Member(*record, "currentWords", out.currentWords) && Member(*record, "Completed", out.Completed);
+    return Member(*record, 0, "currentWords", out.currentWords) && Member(*record, 1, "Completed", out.Completed);
 }
 
 bool SaveGraphReader::Read(const NrbfValue& value, SuspectCharacter& out) {
     const NrbfObject* record = Record(value, "SuspectCharacter");
     if (!record) return value.IsNull();
-    return Member(*record, "isMet", out.isMet) && Member(*record, "firstName", out.firstName) &&
-           Member(*record, "lastName", out.lastName) && Member(*record, "foundsAttributes", out.foundsAttributes);
+    return Member(*record, 0, "isMet", out.isMet) && Member(*record, 1, "firstName", out.firstName) &&
+           Member(*record, 2, "lastName", out.lastName) && Member(*record, 3, "foundsAttributes", out.foundsAttributes);
 }
 
 bool SaveGraphReader::Read(const NrbfValue& value, std::string& out) {
@@ -217,7 +221,7 @@ bool SaveGraphReader::Read(const NrbfValue& value, glm::vec3& out) {
 bool SaveGraphReader::Read(const NrbfValue& value, std::vector<bool>& out) {
     if (value.IsNull()) return true;
     out.clear();
-    const auto items = NrbfCollections::ReadList(value);
+    const auto items = NrbfCollections::ViewList(value);
     if (!items) return Fail(items.Error());
     if (!Charge(items->size())) return false;
     for (const NrbfValue& item : *items) {

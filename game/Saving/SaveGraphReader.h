@@ -47,8 +47,9 @@ private:
     /// The record's members when `value` is a record of `shortName`; nullptr for null (no error)
     /// and for anything else (with an error).
     const engine::NrbfObject* Record(const engine::NrbfValue& value, const char* shortName);
+    /// `index` is where the member is written; a record that has it elsewhere still reads.
     template <class T>
-    bool Member(const engine::NrbfObject& record, const char* name, T& out);
+    bool Member(const engine::NrbfObject& record, std::size_t index, const char* name, T& out);
     template <class T>
     bool Read(const engine::NrbfValue& value, std::map<std::string, T>& out);
     template <class T>

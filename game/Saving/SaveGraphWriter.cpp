@@ -2,6 +2,7 @@
 
 #include <map>
 #include <memory>
+#include <string>
 
 #include "engine/format/NrbfCollections.h"
 #include "engine/format/NrbfObject.h"
@@ -11,45 +12,55 @@
 namespace game {
 namespace {
 
+using engine::NrbfClassNamePtr;
 using engine::NrbfClrType;
 using engine::NrbfCollections;
 using engine::NrbfEntry;
 using engine::NrbfObject;
+using engine::NrbfType;
 using engine::NrbfValue;
 
-// The types of the records, built once: a large save holds thousands of records.
-const NrbfClrType& RecordType(const char* shortName) {
-    static std::map<std::string, NrbfClrType, std::less<>> types;
-    auto found = types.find(shortName);
-    if (found == types.end()) found = types.emplace(shortName, SaveTypes::Record(shortName)).first;
-    return found->second;
-}
+// The names and shapes of the records and their collections, built once: a large save holds
+// thousands of records of a handful of types, and building a type joins long generic names.
+using DictionaryShape = NrbfCollections::DictionaryShape;
+using ListShape = NrbfCollections::ListShape;
 
-const NrbfClrType& StringType() {
-    static const NrbfClrType type = SaveTypes::String();
+NrbfClassNamePtr RecordNames(const char* shortName) { return SaveTypes::Record(shortName).RecordClass(); }
+
+const NrbfType& StringType() {
+    static const NrbfType type = SaveTypes::String().MemberType();
     return type;
 }
-const NrbfClrType& IntType() {
-    static const NrbfClrType type = SaveTypes::Int();
+const NrbfType& IntType() {
+    static const NrbfType type = SaveTypes::Int().MemberType();
     return type;
 }
-const NrbfClrType& BoolType() {
-    static const NrbfClrType type = SaveTypes::Bool();
+const NrbfType& BoolType() {
+    static const NrbfType type = SaveTypes::Bool().MemberType();
     return type;
 }
-const NrbfClrType& VectorType() {
-    static const NrbfClrType type = SaveTypes::Vector3();
+const NrbfType& VectorType() {
+    static const NrbfType type = SaveTypes::Vector3().MemberType();
     return type;
 }
+const ListShape& BoolList() {
+    static const ListShape shape(SaveTypes::Bool());
+    return shape;
+}
+const ListShape& StringList() {
+    static const ListShape shape(SaveTypes::String());
+    return shape;
+}
+DictionaryShape StringMapShape(const NrbfClrType& value) { return DictionaryShape(SaveTypes::String(), value); }
+DictionaryShape RecordMapShape(const char* shortName) { return StringMapShape(SaveTypes::Record(shortName)); }
 
 // One class record, member by member.
 class RecordBuilder {
 public:
-    explicit RecordBuilder(const char* shortName) {
-        const NrbfClrType& type = RecordType(shortName);
-        record_ = NrbfObject::Make(type.FullName(), type.RecordLibrary());
+    RecordBuilder(const NrbfClassNamePtr& names, std::size_t members) : record_(NrbfObject::Make(names)) {
+        record_->Reserve(members);
     }
-    RecordBuilder& Add(const char* name, const NrbfClrType& type, NrbfValue value) {
+    RecordBuilder& Add(const char* name, const NrbfType& type, NrbfValue value) {
         record_->Add(name, type, std::move(value));
         return *this;
     }
@@ -67,9 +78,6 @@ private:
     std::shared_ptr<NrbfObject> record_;
 };
 
-NrbfClrType BoolList() { return NrbfClrType::List(SaveTypes::Bool()); }
-NrbfClrType StringList() { return NrbfClrType::List(SaveTypes::String()); }
-
 NrbfValue Value(const std::string& text) { return NrbfValue::String(text); }
 NrbfValue Value(int number) { return NrbfValue::Int32(number); }
 template <class Record>
@@ -79,7 +87,7 @@ NrbfValue Value(const std::vector<bool>& flags) {
     std::vector<NrbfValue> items;
     items.reserve(flags.size());
     for (const bool flag : flags) items.push_back(NrbfValue::Bool(flag));
-    return NrbfCollections::MakeList(SaveTypes::Bool(), std::move(items));
+    return NrbfCollections::MakeList(BoolList(), std::move(items));
 }
 
 template <class Container>
@@ -91,77 +99,87 @@ std::vector<NrbfValue> Values(const Container& container) {
 }
 
 template <class T>
-NrbfValue StringMap(const std::map<std::string, T>& map, const NrbfClrType& valueType) {
+NrbfValue StringMap(const std::map<std::string, T>& map, const DictionaryShape& shape) {
     std::vector<NrbfEntry> entries;
     entries.reserve(map.size());
     for (const auto& [key, value] : map) entries.emplace_back(NrbfValue::String(key), Value(value));
-    return NrbfCollections::MakeDictionary(SaveTypes::String(), valueType, std::move(entries));
+    return NrbfCollections::MakeDictionary(shape, std::move(entries));
 }
 
 }  // namespace
 
 NrbfValue SaveGraphWriter::Write(const GameSave& save) {
-    const NrbfClrType flag = SaveTypes::Record("StateBoolData");
-    const NrbfClrType intArray = NrbfClrType::ArrayOf(SaveTypes::Int());
-    const NrbfClrType stringSet = NrbfClrType::HashSet(SaveTypes::String());
-    return RecordBuilder("GameSave")
+    static const NrbfClassNamePtr names = RecordNames("GameSave");
+    static const DictionaryShape instances = RecordMapShape("InstanceSave");
+    static const DictionaryShape ints = StringMapShape(SaveTypes::Int());
+    static const DictionaryShape strings = StringMapShape(SaveTypes::String());
+    static const DictionaryShape sheets = RecordMapShape("DeductionWorkSave");
+    static const DictionaryShape suspects = RecordMapShape("SuspectCharacter");
+    static const DictionaryShape boolLists = StringMapShape(NrbfClrType::List(SaveTypes::Bool()));
+    static const ListShape flags(SaveTypes::Record("StateBoolData"));
+    static const NrbfCollections::HashSetShape stringSet(SaveTypes::String());
+    static const NrbfCollections::ArrayShape intArray(SaveTypes::Int());
+    return RecordBuilder(names, 18)
         .String("Id", save.Id)
         .String("Version", save.Version)
         .String("DateAndTime", save.DateAndTime)
         .Vector("PlayerPosition", save.PlayerPosition)
         .Int("CurrentRoom", save.CurrentRoom)
         .String("CurrentInstance", save.CurrentInstance)
-        .Add("InstanceSaves", SaveTypes::StringMapOf(SaveTypes::Record("InstanceSave")),
-             StringMap(save.InstanceSaves, SaveTypes::Record("InstanceSave")))
-        .Add("inventory", SaveTypes::StringMapOf(SaveTypes::Int()), StringMap(save.inventory, SaveTypes::Int()))
-        .Add("conversationStarts", SaveTypes::StringMapOf(SaveTypes::String()),
-             StringMap(save.conversationStarts, SaveTypes::String()))
-        .Add("conversationPlays", SaveTypes::StringMapOf(SaveTypes::Int()),
-             StringMap(save.conversationPlays, SaveTypes::Int()))
-        .Add("deductionSheets", SaveTypes::StringMapOf(SaveTypes::Record("DeductionWorkSave")),
-             StringMap(save.deductionSheets, SaveTypes::Record("DeductionWorkSave")))
-        .Add("suspectCharacters", SaveTypes::StringMapOf(SaveTypes::Record("SuspectCharacter")),
-             StringMap(save.suspectCharacters, SaveTypes::Record("SuspectCharacter")))
-        .Add("completedInspections", StringList(),
-             NrbfCollections::MakeList(SaveTypes::String(), Values(save.completedInspections)))
-        .Add("bools", NrbfClrType::List(flag), NrbfCollections::MakeList(flag, Values(save.bools)))
-        .Add("achievements", stringSet, NrbfCollections::MakeHashSet(SaveTypes::String(), Values(save.achievements)))
-        .Add("interrogationSaves", SaveTypes::StringMapOf(BoolList()), StringMap(save.interrogationSaves, BoolList()))
-        .Add("achievementProgress", intArray,
-             NrbfCollections::MakeArray(SaveTypes::Int(), Values(save.achievementProgress)))
-        .Add("hintSaves", SaveTypes::StringMapOf(BoolList()), StringMap(save.hintSaves, BoolList()))
+        .Add("InstanceSaves", instances.memberType, StringMap(save.InstanceSaves, instances))
+        .Add("inventory", ints.memberType, StringMap(save.inventory, ints))
+        .Add("conversationStarts", strings.memberType, StringMap(save.conversationStarts, strings))
+        .Add("conversationPlays", ints.memberType, StringMap(save.conversationPlays, ints))
+        .Add("deductionSheets", sheets.memberType, StringMap(save.deductionSheets, sheets))
+        .Add("suspectCharacters", suspects.memberType, StringMap(save.suspectCharacters, suspects))
+        .Add("completedInspections", StringList().memberType,
+             NrbfCollections::MakeList(StringList(), Values(save.completedInspections)))
+        .Add("bools", flags.memberType, NrbfCollections::MakeList(flags, Values(save.bools)))
+        .Add("achievements", stringSet.memberType, NrbfCollections::MakeHashSet(stringSet, Values(save.achievements)))
+        .Add("interrogationSaves", boolLists.memberType, StringMap(save.interrogationSaves, boolLists))
+        .Add("achievementProgress", intArray.arrayType,
+             NrbfCollections::MakeArray(intArray, Values(save.achievementProgress)))
+        .Add("hintSaves", boolLists.memberType, StringMap(save.hintSaves, boolLists))
         .Done();
 }
 
 NrbfValue SaveGraphWriter::Write(const InstanceSave& snapshot) {
-    const auto map = [](const char* record) { return SaveTypes::StringMapOf(SaveTypes::Record(record)); };
-    return RecordBuilder("InstanceSave")
-        .Add("npcSaves", map("NPCUnitData"), StringMap(snapshot.npcSaves, SaveTypes::Record("NPCUnitData")))
-        .Add("onEnterSaves", map("OnEnterData"), StringMap(snapshot.onEnterSaves, SaveTypes::Record("OnEnterData")))
-        .Add("doorSaves", map("DoorSaveData"), StringMap(snapshot.doorSaves, SaveTypes::Record("DoorSaveData")))
-        .Add("pushObjSaves", map("PushableUnitData"),
-             StringMap(snapshot.pushObjSaves, SaveTypes::Record("PushableUnitData")))
+    static const NrbfClassNamePtr names = RecordNames("InstanceSave");
+    static const DictionaryShape npcs = RecordMapShape("NPCUnitData");
+    static const DictionaryShape onEnters = RecordMapShape("OnEnterData");
+    static const DictionaryShape doors = RecordMapShape("DoorSaveData");
+    static const DictionaryShape pushables = RecordMapShape("PushableUnitData");
+    return RecordBuilder(names, 4)
+        .Add("npcSaves", npcs.memberType, StringMap(snapshot.npcSaves, npcs))
+        .Add("onEnterSaves", onEnters.memberType, StringMap(snapshot.onEnterSaves, onEnters))
+        .Add("doorSaves", doors.memberType, StringMap(snapshot.doorSaves, doors))
+        .Add("pushObjSaves", pushables.memberType, StringMap(snapshot.pushObjSaves, pushables))
         .Done();
 }
 
 NrbfValue SaveGraphWriter::Write(const NPCUnitData& record) {
-    return RecordBuilder("NPCUnitData").String("Conversation", record.Conversation).Vector("Position", record.Position).Done();
+    static const NrbfClassNamePtr names = RecordNames("NPCUnitData");
+    return RecordBuilder(names, 2).String("Conversation", record.Conversation).Vector("Position", record.Position).Done();
 }
 
 NrbfValue SaveGraphWriter::Write(const OnEnterData& record) {
-    return RecordBuilder("OnEnterData").Bool("On", record.On).Bool("HasTriggered", record.HasTriggered).Done();
+    static const NrbfClassNamePtr names = RecordNames("OnEnterData");
+    return RecordBuilder(names, 2).Bool("On", record.On).Bool("HasTriggered", record.HasTriggered).Done();
 }
 
 NrbfValue SaveGraphWriter::Write(const DoorSaveData& record) {
-    return RecordBuilder("DoorSaveData").Bool("Locked", record.Locked).Done();
+    static const NrbfClassNamePtr names = RecordNames("DoorSaveData");
+    return RecordBuilder(names, 1).Bool("Locked", record.Locked).Done();
 }
 
 NrbfValue SaveGraphWriter::Write(const PushableUnitData& record) {
-    return RecordBuilder("PushableUnitData").Vector("Rotation", record.Rotation).Vector("Position", record.Position).Done();
+    static const NrbfClassNamePtr names = RecordNames("PushableUnitData");
+    return RecordBuilder(names, 2).Vector("Rotation", record.Rotation).Vector("Position", record.Position).Done();
 }
 
 NrbfValue SaveGraphWriter::Write(const StateBoolData& record) {
-    return RecordBuilder("StateBoolData")
+    static const NrbfClassNamePtr names = RecordNames("StateBoolData");
+    return RecordBuilder(names, 3)
         .Bool("Value", record.Value)
         .String("Description", record.Description)
         .String("Name", record.Name)
@@ -169,18 +187,21 @@ NrbfValue SaveGraphWriter::Write(const StateBoolData& record) {
 }
 
 NrbfValue SaveGraphWriter::Write(const DeductionWorkSave& record) {
-    return RecordBuilder("DeductionWorkSave")
-        .Add("currentWords", StringList(), NrbfCollections::MakeList(SaveTypes::String(), Values(record.currentWords)))
+    static const NrbfClassNamePtr names = RecordNames("DeductionWorkSave");
+    return RecordBuilder(names, 2)
+        .Add("currentWords", StringList().memberType,
+             NrbfCollections::MakeList(StringList(), Values(record.currentWords)))
         .Bool("Completed", record.Completed)
         .Done();
 }
 
 NrbfValue SaveGraphWriter::Write(const SuspectCharacter& record) {
-    return RecordBuilder("SuspectCharacter")
+    static const NrbfClassNamePtr names = RecordNames("SuspectCharacter");
+    return RecordBuilder(names, 4)
         .Bool("isMet", record.isMet)
         .String("firstName", record.firstName)
         .String("lastName", record.lastName)
-        .Add("foundsAttributes", BoolList(), Value(record.foundsAttributes))
+        .Add("foundsAttributes", BoolList().memberType, Value(record.foundsAttributes))
         .Done();
 }
 

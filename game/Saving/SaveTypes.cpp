@@ -8,8 +8,17 @@ namespace game {
 
 using engine::NrbfClrType;
 
+namespace {
+constexpr std::string_view kNamespace = "Casebook.";
+}
+
 NrbfClrType SaveTypes::Record(const char* shortName) {
-    return NrbfClrType::Class(std::string("Casebook.") + shortName, engine::Vector3SerializationSurrogate::kAssembly);
+    return NrbfClrType::Class(std::string(kNamespace) + shortName, engine::Vector3SerializationSurrogate::kAssembly);
+}
+
+bool SaveTypes::IsRecord(std::string_view className, std::string_view shortName) {
+    return className.size() == kNamespace.size() + shortName.size() && className.starts_with(kNamespace) &&
+           className.ends_with(shortName);
 }
 
 NrbfClrType SaveTypes::String() { return NrbfClrType::String(); }

@@ -2,6 +2,8 @@
 // SaveTypes: the .NET types that our save streams name for the game's records, all in the
 // game's assembly "Casebook" beside the surrogate's vector, and the collection types of their
 // members. The Mono peer of the save tests declares the same classes under the same names.
+#include <string_view>
+
 #include "engine/format/NrbfClrType.h"
 
 namespace game {
@@ -11,6 +13,8 @@ public:
     SaveTypes() = delete;
 
     static engine::NrbfClrType Record(const char* shortName);  // "GameSave" -> Casebook.GameSave
+    /// Is `className` the full name Record(shortName) gives? Asks without building the type.
+    static bool IsRecord(std::string_view className, std::string_view shortName);
     static engine::NrbfClrType String();
     static engine::NrbfClrType Int();
     static engine::NrbfClrType Bool();
