@@ -40,6 +40,24 @@ CommandOutcome RunCommand(const std::string& command, bool withErrors) {
     return outcome;
 }
 
+MonoPeer BuildMonoPeer(const std::filesystem::path& source, const std::filesystem::path& workDir) {
+    MonoPeer peer;
+    const auto mcs = FindOnPath("mcs");
+    const auto mono = FindOnPath("mono");
+    if (!mcs || !mono) {
+        peer.error = "mcs and mono are needed (Debian packages mono-mcs and mono-runtime; scripts/setup installs them)";
+        return peer;
+    }
+    peer.mono = *mono;
+    peer.program = workDir / "Casebook.exe";
+    std::filesystem::create_directories(workDir);
+    const CommandOutcome built = RunCommand(
+        ShellQuote(mcs->string()) + " -nologo -out:" + ShellQuote(peer.program.string()) + " " + ShellQuote(source.string()),
+        true);
+    if (built.exitCode != 0) peer.error = "mcs failed to compile " + source.string() + ":\n" + built.output;
+    return peer;
+}
+
 std::string PeerEscaped(const std::string& utf8) {
     std::string out = "\"";
     for (std::size_t i = 0; i < utf8.size();) {

@@ -26,7 +26,6 @@ namespace {
 
 namespace fs = std::filesystem;
 using testsupport::CommandOutcome;
-using testsupport::FindOnPath;
 using testsupport::PeerEscaped;
 using testsupport::RunCommand;
 using testsupport::ShellQuote;
@@ -47,20 +46,12 @@ void WriteFile(const fs::path& path, const std::vector<std::uint8_t>& bytes) {
 class NrbfMonoPeer : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
-        const auto mcs = FindOnPath("mcs");
-        const auto mono = FindOnPath("mono");
-        if (!mcs || !mono) {
-            setupError_ = "mcs and mono are needed (Debian packages mono-mcs and mono-runtime; scripts/setup installs them)";
-            return;
-        }
-        mono_ = *mono;
         // One folder per test process: ctest runs the cases of this suite in parallel.
         workDir_ = fs::path(CASEBOOK_BINARY_DIR) / "nrbf_peer" / std::to_string(::getpid());
-        fs::create_directories(workDir_);
-        const fs::path source = fs::path(__FILE__).parent_path() / "peer" / "NrbfPeer.cs";
-        const CommandOutcome built = RunCommand(ShellQuote(mcs->string()) + " -nologo -out:" + ShellQuote((workDir_ / "Casebook.exe").string()) +
-                                  " " + ShellQuote(source.string()) + " 2>&1");
-        if (built.exitCode != 0) setupError_ = "mcs failed to compile " + source.string() + ":\n" + built.output;
+        const testsupport::MonoPeer peer =
+            testsupport::BuildMonoPeer(fs::path(__FILE__).parent_path() / "peer" / "NrbfPeer.cs", workDir_);
+        setupError_ = peer.error;
+        mono_ = peer.mono;
     }
 
     static void TearDownTestSuite() {

@@ -21,7 +21,6 @@ namespace {
 
 namespace fs = std::filesystem;
 using testsupport::CommandOutcome;
-using testsupport::FindOnPath;
 using testsupport::PeerEscaped;
 using testsupport::RunCommand;
 using testsupport::ShellQuote;
@@ -30,19 +29,12 @@ using game::SaveService;
 class SaveMonoPeer : public savetest::SaveFixture {
 protected:
     static void SetUpTestSuite() {
-        const auto mcs = FindOnPath("mcs");
-        const auto mono = FindOnPath("mono");
-        if (!mcs || !mono) {
-            setupError_ = "mcs and mono are needed (Debian packages mono-mcs and mono-runtime; scripts/setup installs them)";
-            return;
-        }
-        mono_ = *mono;
+        // One folder per test process: ctest runs the cases of this suite in parallel.
         workDir_ = fs::path(CASEBOOK_BINARY_DIR) / "save_peer" / std::to_string(::getpid());
-        fs::create_directories(workDir_);
-        const fs::path source = fs::path(__FILE__).parent_path() / "peer" / "SavePeer.cs";
-        const CommandOutcome built = RunCommand(ShellQuote(mcs->string()) + " -nologo -out:" + ShellQuote((workDir_ / "Casebook.exe").string()) +
-                                  " " + ShellQuote(source.string()), true);
-        if (built.exitCode != 0) setupError_ = "mcs failed to compile " + source.string() + ":\n" + built.output;
+        const testsupport::MonoPeer peer =
+            testsupport::BuildMonoPeer(fs::path(__FILE__).parent_path() / "peer" / "SavePeer.cs", workDir_);
+        setupError_ = peer.error;
+        mono_ = peer.mono;
     }
 
     static void TearDownTestSuite() {
