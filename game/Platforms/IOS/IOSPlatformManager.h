@@ -1,21 +1,13 @@
 #pragma once
-// IOSPlatformManager: an inert placeholder for a platform this build does not run on; it never asks to be
-// the active manager.
+// IOSPlatformManager: an inert placeholder for a platform this build does not run on.
 #include <string>
 
-#include "game/Platforms/PlatformManager.h"
+#include "game/Platforms/InertPlatformManager.h"
 
 namespace game {
 
-class IOSPlatformManager : public PlatformManager {
+class IOSPlatformManager : public InertPlatformManager {
 public:
-    bool ShouldBeActive() override { return false; }
-    bool HasData(const std::string&) override { return true; }
-    void Save(const Bytes&, const std::string&, SaveCallback) override {}
-    void Load(const std::string&, LoadCallback) override {}
-    bool DirectoryExists(const std::string&) override { return true; }
-    bool CreateDirectory(const std::string&) override { return true; }
-    void Delete(const std::string&, SaveCallback) override {}
     bool OpenURL(const std::string& url) override;
     void ShowRatingPopup() {}
 };

@@ -6,6 +6,4 @@ namespace game {
 
 CASEBOOK_REGISTER_COMPONENT(PlayStationPlatformManager)
 
-bool PlayStationPlatformManager::OpenURL(const std::string&) { return true; }
-
 }  // namespace game

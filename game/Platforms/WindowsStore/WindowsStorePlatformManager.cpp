@@ -6,6 +6,4 @@ namespace game {
 
 CASEBOOK_REGISTER_COMPONENT(WindowsStorePlatformManager)
 
-bool WindowsStorePlatformManager::OpenURL(const std::string&) { return true; }
-
 }  // namespace game

@@ -1,23 +1,14 @@
 #pragma once
-// XboxPlatformManager: an inert placeholder for a platform this build does not run on; it never asks to be
-// the active manager.
+// XboxPlatformManager: an inert placeholder for a platform this build does not run on.
 #include <string>
 
-#include "game/Platforms/PlatformManager.h"
+#include "game/Platforms/InertPlatformManager.h"
 
 namespace game {
 
-class XboxPlatformManager : public PlatformManager {
+class XboxPlatformManager : public InertPlatformManager {
 public:
     void Initialise() override {}
-    bool ShouldBeActive() override { return false; }
-    bool HasData(const std::string&) override { return true; }
-    void Save(const Bytes&, const std::string&, SaveCallback) override {}
-    void Load(const std::string&, LoadCallback) override {}
-    bool DirectoryExists(const std::string&) override { return true; }
-    bool CreateDirectory(const std::string&) override { return true; }
-    void Delete(const std::string&, SaveCallback) override {}
-    bool OpenURL(const std::string&) override;
     bool ShowGameExitOption() override { return false; }
     bool EngageUser(BoolCallback, BoolCallback) override { return true; }
     void ValidateUser(const BoolCallback& callback) { if (callback) callback(true); }

@@ -11,6 +11,11 @@
 #include "engine/store/StoreServices.h"
 #include "game/Platforms/Android/AndroidPlatformManager.h"
 #include "game/Platforms/PlatformLoader.h"
+#include "game/Platforms/IOS/IOSPlatformManager.h"
+#include "game/Platforms/Nintendo/NintendoPlatformManager.h"
+#include "game/Platforms/PlayStation/PlayStationPlatformManager.h"
+#include "game/Platforms/Windows/StandalonePlatformManager.h"
+#include "game/Platforms/WindowsStore/WindowsStorePlatformManager.h"
 #include "game/Platforms/Xbox/XboxPlatformManager.h"
 #include "tests/support/EngineFixture.h"
 
@@ -208,4 +213,33 @@ TEST(PlatformLanguage, SystemLanguagesMapToTwoLetterCodes) {
     EXPECT_EQ(game::PlatformManager::GetLanguageString("Vietnamese"), "vi");
     EXPECT_EQ(game::PlatformManager::GetLanguageString("Hindi"), "");
     EXPECT_EQ(game::PlatformManager::GetLanguageString("Unknown"), "");
+}
+
+TEST_F(PlatformLayer, TheInertManagersAnswerAsTheirPlatformsDo) {
+    struct Case {
+        const char* name;
+        std::unique_ptr<game::PlatformManager> manager;
+        bool hasData, createsDirectory, opensUrl, saveCallsBack;
+    };
+    Case cases[] = {
+        {"iOS", std::make_unique<game::IOSPlatformManager>(), true, true, true, false},
+        {"Nintendo", std::make_unique<game::NintendoPlatformManager>(), true, false, false, true},
+        {"PlayStation", std::make_unique<game::PlayStationPlatformManager>(), true, true, true, false},
+        {"desktop", std::make_unique<game::StandalonePlatformManager>(), true, true, true, false},
+        {"Windows store", std::make_unique<game::WindowsStorePlatformManager>(), false, true, true, false},
+        {"Xbox", std::make_unique<game::XboxPlatformManager>(), true, true, true, false},
+    };
+    for (Case& c : cases) {
+        game::PlatformManager& m = *c.manager;
+        EXPECT_FALSE(m.ShouldBeActive()) << c.name;
+        EXPECT_EQ(m.HasData("x"), c.hasData) << c.name;
+        EXPECT_TRUE(m.DirectoryExists("x")) << c.name;
+        EXPECT_EQ(m.CreateDirectory("x"), c.createsDirectory) << c.name;
+        EXPECT_EQ(m.OpenURL("https://example.org"), c.opensUrl) << c.name;
+        bool savedBack = false, loadedBack = false;
+        m.Save({}, "x", [&](bool) { savedBack = true; });
+        m.Load("x", [&](bool, std::optional<game::Bytes>) { loadedBack = true; });
+        EXPECT_EQ(savedBack, c.saveCallsBack) << c.name;
+        EXPECT_FALSE(loadedBack) << c.name;
+    }
 }
