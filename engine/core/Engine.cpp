@@ -7,6 +7,7 @@
 
 #include "engine/core/FatalError.h"
 #include "engine/core/Log.h"
+#include "engine/core/RunStatics.h"
 #include "engine/data/SceneLoader.h"
 
 namespace engine {
@@ -41,6 +42,8 @@ Engine::~Engine() {
     while (!systems_.empty()) systems_.pop_back();
     systemIndex_.clear();
     world_.reset();
+    // Nothing of this run may be reached once its objects are gone.
+    RunStatics::ResetAll();
     current = previous_;
 }
 

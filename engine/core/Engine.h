@@ -16,6 +16,8 @@
 //   10 routines waiting for the end of the frame
 //   11 objects destroyed during the frame are removed
 // Exactly one Engine is current at a time (the last one constructed that is still alive).
+// A run ends with its engine: once the objects are gone, the process-wide state registered with
+// RunStatics is put back to its start-of-run values, so the next engine starts as the first did.
 #include <cstdint>
 #include <filesystem>
 #include <functional>

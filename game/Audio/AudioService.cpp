@@ -2,6 +2,7 @@
 
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/Engine.h"
+#include "engine/core/RunStatics.h"
 #include "engine/data/TypeRegistry.h"
 #include "game/Audio/AudioClipSO.h"
 #include "game/BoolsAndChecks/BoolService.h"
@@ -14,6 +15,8 @@ CASEBOOK_REGISTER_COMPONENT(AudioService)
 
 engine::Ref<AudioService> AudioService::Instance;
 bool AudioService::_musicBegun = false;
+
+CASEBOOK_RESET_EACH_RUN([] { AudioService::_musicBegun = false; })
 
 void AudioService::Describe(engine::Fields<AudioService>& f) { f("clips", &AudioService::clips); }
 

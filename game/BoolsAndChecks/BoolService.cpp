@@ -1,6 +1,7 @@
 #include "game/BoolsAndChecks/BoolService.h"
 
 #include "engine/core/Log.h"
+#include "engine/core/RunStatics.h"
 #include "game/Utility/DebugService.h"
 #include "engine/data/ResourceDatabase.h"
 
@@ -11,6 +12,8 @@ std::unordered_map<std::string, StateCheck*> BoolService::_checks;
 std::vector<StateBool*> BoolService::bools;
 std::vector<StateCheck*> BoolService::checks;
 std::unordered_map<std::string, std::size_t> BoolService::runtimeIndex_;
+
+CASEBOOK_RESET_EACH_RUN([] { BoolService::Reset(); })
 
 void BoolService::Setup() {
     ClearLive();
@@ -43,6 +46,13 @@ void BoolService::SetBool(const std::string& name, bool newValue) {
 bool BoolService::CheckCondition(const std::string& condition) {
     const auto found = _checks.find(condition);
     return found != _checks.end() && found->second->Output();
+}
+
+void BoolService::Reset() {
+    ClearLive();
+    _checks.clear();
+    bools.clear();
+    checks.clear();
 }
 
 std::vector<StateBoolData> BoolService::Save() { return _runtimeBools; }

@@ -27,6 +27,8 @@ public:
     static std::vector<StateBoolData> Save();
     /// Replaces the live flags from a save; flags the save does not know start at their default.
     static void Load(const std::vector<StateBoolData>& saved);
+    /// Forgets every flag and condition, as before Setup.
+    static void Reset();
 
     static std::unordered_map<std::string, StateCheck*> _checks;
     static std::vector<StateBool*> bools;

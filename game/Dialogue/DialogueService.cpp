@@ -6,6 +6,7 @@
 #include "engine/core/Application.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/RunStatics.h"
 #include "engine/data/ResourceDatabase.h"
 #include "engine/data/TextFile.h"
 #include "engine/data/TypeRegistry.h"
@@ -26,6 +27,13 @@ bool DialogueService::InDialogue = false;
 std::unordered_map<std::string, DialogueConversation> DialogueService::_conversationDict;
 engine::Event<> DialogueService::OnStartConversation;
 engine::Event<> DialogueService::OnEndedConversation;
+
+CASEBOOK_RESET_EACH_RUN([] {
+    DialogueService::InDialogue = false;
+    DialogueService::_conversationDict.clear();
+    DialogueService::OnStartConversation.Clear();
+    DialogueService::OnEndedConversation.Clear();
+})
 
 void DialogueService::Describe(engine::Fields<DialogueService>& f) {
     f("conversations", &DialogueService::authoredConversations_);

@@ -4,6 +4,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/RunStatics.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
@@ -46,6 +47,19 @@ bool InstanceService::InstantLoad = false;
 bool InstanceService::_delayFadeDown = false;
 float InstanceService::SceneLoadTime = 0.0f;
 glm::vec3 InstanceService::PlayerSavePosition{0.0f};
+
+CASEBOOK_RESET_EACH_RUN([] {
+    InstanceService::CurrentInstance.reset();
+    InstanceService::InstanceSaves.clear();
+    InstanceService::Instances.reset();
+    InstanceService::hasInstanceSave = false;
+    InstanceService::_needsSetup = true;
+    InstanceService::LoadingScene = false;
+    InstanceService::InstantLoad = false;
+    InstanceService::_delayFadeDown = false;
+    InstanceService::SceneLoadTime = 0.0f;
+    InstanceService::PlayerSavePosition = glm::vec3(0.0f);
+})
 
 namespace {
 

@@ -1,5 +1,6 @@
 #include "game/Interaction/DoorObject.h"
 
+#include "engine/core/RunStatics.h"
 #include "engine/data/TypeRegistry.h"
 
 namespace game {
@@ -8,6 +9,11 @@ CASEBOOK_REGISTER_COMPONENT(DoorObject)
 
 MovingUnit::FacingDirection DoorObject::EnterNewAreaDirection = MovingUnit::FacingDirection::None;
 SavableRegistry<DoorSaveData> DoorObject::savables;
+
+CASEBOOK_RESET_EACH_RUN([] {
+    DoorObject::EnterNewAreaDirection = MovingUnit::FacingDirection::None;
+    DoorObject::savables.Clear();
+})
 
 void DoorObject::Awake() { savables.Register(*this, *this); }
 

@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "engine/core/Log.h"
+#include "engine/core/RunStatics.h"
 #include "engine/ui/FontLibrary.h"
 #include "game/Fonts/FontService.h"
 #include "game/Localization/LocalizationSources.h"
@@ -15,11 +16,16 @@ namespace game {
 
 engine::Event<> LocalizationService::OnChangeLanguage;
 std::vector<std::string> LocalizationService::AvailableLanguages{"English"};
-std::map<std::string, LanguageData*> LocalizationService::_languageData;
-const FontService* LocalizationService::fontService = nullptr;
+std::map<std::string, engine::Ref<LanguageData>> LocalizationService::_languageData;
+engine::Ref<const FontService> LocalizationService::fontService;
 std::shared_ptr<const TextTable> LocalizationService::_englishTexts;
 std::shared_ptr<const TextTable> LocalizationService::_uiTexts;
 std::shared_ptr<const TextTable> LocalizationService::_dialogueTexts;
+
+CASEBOOK_RESET_EACH_RUN([] {
+    LocalizationService::Reset();
+    LocalizationService::OnChangeLanguage.Clear();
+})
 
 namespace {
 

@@ -14,6 +14,7 @@
 
 #include "engine/core/Color.h"
 #include "engine/core/Event.h"
+#include "engine/core/Ref.h"
 #include "engine/ui/Font.h"
 #include "game/Fonts/FontType.h"
 #include "game/Localization/TextTable.h"
@@ -63,8 +64,8 @@ public:
 
     static engine::Event<> OnChangeLanguage;
     static std::vector<std::string> AvailableLanguages;
-    static std::map<std::string, LanguageData*> _languageData;
-    static const FontService* fontService;
+    static std::map<std::string, engine::Ref<LanguageData>> _languageData;
+    static engine::Ref<const FontService> fontService;
 
 private:
     static void EnsureUITexts();

@@ -7,17 +7,14 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/os/SystemInfo.h"
+#include "game/Utility/ServiceSingleton.h"
 
 namespace game {
 
 engine::Ref<PlatformManager> PlatformManager::instance;
 
 void PlatformManager::Initialise() {
-    if (instance) {
-        engine::GameObject::Destroy(gameObject());
-        return;
-    }
-    instance = this;
+    if (!ClaimInstance(instance, this)) return;
     gameObject()->SetParent(nullptr);
     engine::GameObject::DontDestroyOnLoad(gameObject());
 }

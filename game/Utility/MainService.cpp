@@ -30,12 +30,7 @@ void MainService::Describe(engine::Fields<MainService>& f) {
 
 void MainService::Awake() {
     if (!ClaimInstance(Instance, this)) return;
-    if (SettingsService && !SettingsService::_instance) SettingsService::_instance = SettingsService;
     Setup();
-}
-
-void MainService::OnDestroy() {
-    if (Instance.get() == this && SettingsService::_instance == SettingsService) SettingsService::_instance = nullptr;
 }
 
 void MainService::Setup() {
@@ -48,7 +43,7 @@ void MainService::Setup() {
 }
 
 void MainService::Start() {
-    if (InputService* input = InputService::Instance(); input && input->PlayerInput)
+    if (const InputService* input = InputService::Instance.get(); input && input->PlayerInput)
         InputService::InputActionAsset = input->PlayerInput->actions;
     LocalizationService::LoadAvailableLanguages();
     SaveService::Setup();
@@ -57,7 +52,7 @@ void MainService::Start() {
 }
 
 void MainService::SetupInput() {
-    engine::InputActionAsset* asset = InputService::InputActionAsset;
+    engine::InputActionAsset* asset = InputService::InputActionAsset.get();
     if (!asset) return;
     asset->RemoveAllBindingOverrides();
     const std::string& rebinds = SettingsService::Instance().GetRebinds();

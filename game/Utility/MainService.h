@@ -33,7 +33,6 @@ public:
 
     void Awake() override;
     void Start() override;
-    void OnDestroy() override;
 
     void Setup();
     void SetupInput();

@@ -1,27 +1,49 @@
 #include "game/Utility/SettingsService.h"
 
 #include <algorithm>
+#include <memory>
 
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/core/RunStatics.h"
 #include "engine/data/TypeRegistry.h"
 #include "engine/input/InputActionAsset.h"
 #include "engine/render/Display.h"
 #include "game/InputSystemPlus/Services/InputService.h"
 #include "game/Localization/LocalizationService.h"
+#include "game/Utility/MainService.h"
 
 namespace game {
 
 CASEBOOK_REGISTER_RECORD(SettingsService)
 
-SettingsService* SettingsService::_instance = nullptr;
+engine::Ref<SettingsService> SettingsService::_instance;
 bool SettingsService::FinishedGame = false;
 
+namespace {
+
+// Answers while there is no authored holder to take (before the services scene, or in a test
+// without one); each run starts with the fresh defaults.
+std::unique_ptr<SettingsService>& DefaultsHolder() {
+    static std::unique_ptr<SettingsService> holder;
+    return holder;
+}
+
+}  // namespace
+
+CASEBOOK_RESET_EACH_RUN([] {
+    SettingsService::_instance.reset();
+    SettingsService::FinishedGame = false;
+    DefaultsHolder().reset();
+})
+
 SettingsService& SettingsService::Instance() {
-    static SettingsService fresh;
-    if (!_instance) _instance = &fresh;
-    return *_instance;
+    if (!_instance && MainService::Instance) _instance = MainService::Instance->SettingsService;
+    if (_instance) return *_instance;
+    std::unique_ptr<SettingsService>& defaults = DefaultsHolder();
+    if (!defaults) defaults = std::make_unique<SettingsService>();
+    return *defaults;
 }
 
 void SettingsService::Describe(engine::Fields<SettingsService>& f) {
@@ -89,14 +111,14 @@ void SettingsService::SetDyslexicFont(bool on) {
 
 void SettingsService::SetVibration(bool on) {
     _vibration = on;
-    InputService* input = InputService::Instance();
+    InputService* input = InputService::Instance.get();
     if (!input) return;
     if (on) input->Rumble(0.1f, 0.05f, 0.05f);
     else input->KillRumble();
 }
 
 std::string SettingsService::SaveRebinds() const {
-    const engine::InputActionAsset* actions = InputService::InputActionAsset;
+    const engine::InputActionAsset* actions = InputService::InputActionAsset.get();
     return actions ? actions->SaveBindingOverridesAsJson() : std::string();
 }
 

@@ -12,6 +12,7 @@
 
 #include <glm/vec2.hpp>
 
+#include "engine/core/Ref.h"
 #include "engine/data/Fields.h"
 #include "engine/data/Record.h"
 #include "game/Utility/SettingsStruct.h"
@@ -23,10 +24,11 @@ public:
     static constexpr int kMinVolume = 1;
     static constexpr int kMaxVolume = 11;
 
-    /// The holder in use. Until the start-up service hands its authored holder over (by setting
-    /// _instance), a holder with the fresh defaults, kept for the whole run.
+    /// The holder in use: on first use it takes the one MainService holds and keeps it for as
+    /// long as that holder lives. While there is none to take, a holder with the fresh defaults
+    /// (one for the whole run) answers, and the authored one is taken once it is there.
     static SettingsService& Instance();
-    static SettingsService* _instance;
+    static engine::Ref<SettingsService> _instance;
 
     std::string CurrentLanguage = "English";
     glm::ivec2 _resolution{0, 0};  // (0, 0): no resolution chosen

@@ -1,5 +1,6 @@
 #include "game/Utility/TimeService.h"
 
+#include "engine/core/RunStatics.h"
 #include "engine/core/Time.h"
 #include "engine/data/TypeRegistry.h"
 #include "game/Utility/ServiceSingleton.h"
@@ -11,6 +12,11 @@ CASEBOOK_REGISTER_COMPONENT(TimeService)
 engine::Ref<TimeService> TimeService::Instance;
 engine::Event<bool> TimeService::OnPause;
 bool TimeService::_paused = false;
+
+CASEBOOK_RESET_EACH_RUN([] {
+    TimeService::OnPause.Clear();
+    TimeService::_paused = false;
+})
 
 void TimeService::Awake() { ClaimInstance(Instance, this); }
 

@@ -37,7 +37,7 @@ const char* kServices = R"({"objects": [{"name": "Services", "components": [
 class DemoAreas : public testsupport::EngineFixture {
 protected:
     DemoAreas() : EngineFixture(CASEBOOK_SOURCE_CONTENT) {
-        areatest::ResetGameStatics();
+        testsupport::ResetSaveStores();
         game::SettingsService::_instance = &settings;
         LoadScene("Boot", R"({"objects": [{"name": "PlatformLoader", "components": [
             {"type": "PlatformLoader", "fields": {"platforms": ["AndroidPlatform"]}}]}]})");
@@ -48,8 +48,7 @@ protected:
     }
     ~DemoAreas() override {
         game::TimeService::SetPause(false);
-        game::SettingsService::_instance = nullptr;
-        areatest::ResetGameStatics();
+        testsupport::ResetSaveStores();
     }
 
     static game::InstanceArea* Area(const char* name) { return engine::Resources::Load<game::InstanceArea>(name); }

@@ -4,6 +4,7 @@
 #include <fstream>
 #include <unistd.h>
 
+#include "engine/core/RunStatics.h"
 #include "engine/core/Scene.h"
 #include "engine/data/SceneLoader.h"
 
@@ -36,7 +37,12 @@ EngineFixture::EngineFixture(std::filesystem::path contentRoot) {
     engine_ = std::make_unique<engine::Engine>(config);
 }
 
-EngineFixture::~EngineFixture() { engine_.reset(); }
+// The process-wide stores go first, so handlers the test put on static events (which capture its
+// locals) are gone before the teardown could raise them; the engine puts them back again after.
+EngineFixture::~EngineFixture() {
+    engine::RunStatics::ResetAll();
+    engine_.reset();
+}
 
 engine::Scene* EngineFixture::LoadScene(const std::string& name, const std::string& json, engine::LoadSceneMode mode) {
     engine_->Get<engine::SceneLoader>().RegisterScene(name, json);

@@ -1,6 +1,7 @@
 #pragma once
 // EngineFixture: a fresh headless engine per test, with helpers to build scenes from JSON text
-// (the format content/ uses) and to step frames.
+// (the format content/ uses) and to step frames. Each test starts with the game's static stores
+// as a run starts them (engine/core/RunStatics.h).
 #include <gtest/gtest.h>
 
 #include <filesystem>

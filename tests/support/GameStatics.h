@@ -1,8 +1,10 @@
 #pragma once
-// The static state of the area service, the trigger service and the seams they call, put back
-// to its start-of-run values (tests share one process, the game's run has one start).
-namespace areatest {
+// The save stores, put back to their start-of-run values by hand. Every other static store of
+// the game registers its own reset (engine/core/RunStatics.h), which the engine fixture and
+// every engine's teardown run; the save service and its stand-in stores join them with the
+// save work.
+namespace testsupport {
 
-void ResetGameStatics();
+void ResetSaveStores();
 
-}  // namespace areatest
+}  // namespace testsupport

@@ -12,7 +12,7 @@ void BaseInput::OnEnable() {}
 void BaseInput::OnDisable() { RemoveControls(); }
 
 void BaseInput::AddControls() {
-    InputService* service = InputService::Instance();
+    const InputService* service = InputService::Instance.get();
     _input = service ? service->PlayerInput : nullptr;
     subscribedTo_ = _input ? _input->actions : nullptr;
     if (!subscribedTo_) engine::Log::Dev("input of '" + name() + "': no input service with actions to subscribe to");

@@ -2,20 +2,19 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/RunStatics.h"
 #include "engine/core/Time.h"
 #include "engine/data/TypeRegistry.h"
 #include "engine/input/Cursor.h"
 #include "engine/tween/Tweens.h"
+#include "game/Utility/ServiceSingleton.h"
 
 namespace game {
 
 CASEBOOK_REGISTER_COMPONENT(InputService)
 
-namespace {
-engine::Ref<InputService> instance;
-}
-
-engine::InputActionAsset* InputService::InputActionAsset = nullptr;
+engine::Ref<InputService> InputService::Instance;
+engine::Ref<engine::InputActionAsset> InputService::InputActionAsset;
 bool InputService::IsMousingMenus = false;
 engine::Event<> InputService::OnBindingsChanged;
 engine::Event<> InputService::OnMovedMouse;
@@ -25,17 +24,18 @@ engine::Event<> InputService::OnMovedMouseLate;
 engine::Event<> InputService::OnPressedAnyKeyLate;
 engine::Event<const std::string&> InputService::OnActionMapChanged;
 
-InputService* InputService::Instance() {
-    InputService* current = instance.get();
-    return current && !current->isDestroying() ? current : nullptr;
-}
+CASEBOOK_RESET_EACH_RUN([] {
+    InputService::InputActionAsset.reset();
+    InputService::IsMousingMenus = false;
+    for (engine::Event<>* event : {&InputService::OnBindingsChanged, &InputService::OnMovedMouse,
+                                   &InputService::OnPressedAnyKey, &InputService::OnMovedMouseEarly,
+                                   &InputService::OnMovedMouseLate, &InputService::OnPressedAnyKeyLate})
+        event->Clear();
+    InputService::OnActionMapChanged.Clear();
+})
 
 void InputService::Awake() {
-    if (Instance() && Instance() != this) {
-        engine::GameObject::Destroy(gameObject());
-        return;
-    }
-    instance.reset(this);
+    if (!ClaimInstance(Instance, this)) return;
     if (!PlayerInput) PlayerInput = GetComponent<engine::PlayerInput>();
     IsMousingMenus = true;
 }
@@ -50,7 +50,7 @@ void InputService::Update() {
 std::string InputService::CurrentScheme() const { return PlayerInput ? PlayerInput->currentControlScheme() : ""; }
 
 void InputService::SetActionMap(const std::string& actionMap) {
-    InputService* service = Instance();
+    InputService* service = Instance.get();
     if (!service || !service->PlayerInput) {
         engine::Log::Dev("SetActionMap(" + actionMap + "): no input service");
         return;

@@ -1,9 +1,9 @@
 #pragma once
 // InputService: the one service that owns the player-input component and switches action maps.
 //
-// Singleton: the first service claims Instance when it is created; a later copy destroys its
-// whole object and does nothing else. A service whose object has been destroyed no longer
-// counts. On creation the menus go into pointer mode (IsMousingMenus) for the whole run.
+// Singleton (ClaimInstance): the first service claims Instance when it is created; a later copy
+// destroys its whole object and does nothing else. A service whose object has been destroyed no
+// longer counts. On creation the menus go into pointer mode (IsMousingMenus) for the whole run.
 //
 // SetActionMap switches one frame later: it cancels a switch still pending (the last request
 // wins), suspends automatic control-scheme switching and starts a delayed call of the frame's
@@ -37,10 +37,10 @@ public:
         f("_minMouseDelta", &InputService::_minMouseDelta);
     }
 
-    static InputService* Instance();
+    static engine::Ref<InputService> Instance;
 
     /// The action asset, stored by the start-up service; key prompts and overrides use it.
-    static engine::InputActionAsset* InputActionAsset;
+    static engine::Ref<engine::InputActionAsset> InputActionAsset;
     /// Pointer mode of menus and buttons; true from the service's creation and never cleared.
     static bool IsMousingMenus;
 

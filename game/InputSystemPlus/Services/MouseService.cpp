@@ -12,27 +12,15 @@
 #include "engine/input/InputSystem.h"
 #include "engine/tween/Tweens.h"
 #include "game/InputSystemPlus/Services/InputService.h"
+#include "game/Utility/ServiceSingleton.h"
 
 namespace game {
 
 CASEBOOK_REGISTER_COMPONENT(MouseService)
 
-namespace {
-engine::Ref<MouseService> instance;
-}
+engine::Ref<MouseService> MouseService::Instance;
 
-MouseService* MouseService::Instance() {
-    MouseService* current = instance.get();
-    return current && !current->isDestroying() ? current : nullptr;
-}
-
-void MouseService::Awake() {
-    if (Instance() && Instance() != this) {
-        engine::GameObject::Destroy(gameObject());
-        return;
-    }
-    instance.reset(this);
-}
+void MouseService::Awake() { ClaimInstance(Instance, this); }
 
 void MouseService::Start() {
     _cam = engine::Camera::main();
@@ -75,7 +63,7 @@ glm::vec3 MouseService::IntersectHorizontalPlane(const engine::CameraRay& ray, c
 
 glm::vec3 MouseService::GetMousePositionInWorld(const glm::vec3& playerPosition, const glm::vec2& lastMovementDirection,
                                                 bool useRaycastToGround) {
-    InputService* service = InputService::Instance();
+    const InputService* service = InputService::Instance.get();
     if (service && service->IsGamepad())
         return playerPosition + glm::vec3(lastMovementDirection.x, 0.0f, lastMovementDirection.y);
     engine::Camera* camera = cam();

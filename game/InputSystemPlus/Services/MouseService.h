@@ -30,7 +30,7 @@ public:
         f("cursorDown", &MouseService::cursorDown);
     }
 
-    static MouseService* Instance();
+    static engine::Ref<MouseService> Instance;
 
     engine::Camera* cam();
 

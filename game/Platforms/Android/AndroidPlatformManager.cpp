@@ -2,6 +2,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/core/RunStatics.h"
 #include "engine/data/TypeRegistry.h"
 #include "engine/format/Base64.h"
 #include "engine/os/AddressOpener.h"
@@ -12,6 +13,8 @@ namespace game {
 CASEBOOK_REGISTER_COMPONENT(AndroidPlatformManager)
 
 std::string AndroidPlatformManager::_playReviewInfo;
+
+CASEBOOK_RESET_EACH_RUN([] { AndroidPlatformManager::_playReviewInfo.clear(); })
 
 AndroidPlatformManager::AndroidPlatformManager()
     : achievementIndexLookup{

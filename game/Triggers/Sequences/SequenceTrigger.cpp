@@ -1,6 +1,7 @@
 #include "game/Triggers/Sequences/SequenceTrigger.h"
 
 #include "engine/core/Log.h"
+#include "engine/core/RunStatics.h"
 #include "engine/data/TypeRegistry.h"
 #include "engine/tween/Tweens.h"
 #include "game/Dialogue/DialogueService.h"
@@ -15,6 +16,8 @@ namespace game {
 CASEBOOK_REGISTER_COMPONENT(SequenceTrigger)
 
 int SequenceTrigger::OpenMenu = -1;
+
+CASEBOOK_RESET_EACH_RUN([] { SequenceTrigger::OpenMenu = -1; })
 
 void SequenceTrigger::Describe(engine::Fields<SequenceTrigger>& f) {
     f("SubSequence", &SequenceTrigger::SubSequence);

@@ -2,6 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/RunStatics.h"
 #include "engine/data/TypeRegistry.h"
 #include "game/Triggers/Sequences/SequenceTrigger.h"
 #include "game/Utility/DebugService.h"
@@ -18,6 +19,14 @@ std::optional<std::map<std::string, engine::Ref<SequenceTrigger>>> TriggerServic
 bool TriggerService::InCutscene = false;
 engine::Ref<SequenceTrigger> TriggerService::_currentTrigger;
 TriggerService::FinishedHandler TriggerService::_finishedHandler;
+
+CASEBOOK_RESET_EACH_RUN([] {
+    TriggerService::OnTriggerEnded.Clear();
+    TriggerService::OnTriggerStarted.Clear();
+    TriggerService::Triggers.reset();
+    TriggerService::InCutscene = false;
+    TriggerService::_currentTrigger.reset();
+})
 
 namespace {
 

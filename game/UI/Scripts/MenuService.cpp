@@ -1,5 +1,6 @@
 #include "game/UI/Scripts/MenuService.h"
 
+#include "engine/core/RunStatics.h"
 #include "engine/data/TypeRegistry.h"
 #include "game/Dialogue/DialogueService.h"
 #include "game/InstanceAreas/InstanceService.h"
@@ -12,6 +13,11 @@ CASEBOOK_REGISTER_COMPONENT(MenuService)
 engine::Ref<MenuService> MenuService::Instance;
 bool MenuService::PauseMenuUsable = true;
 bool MenuService::CutsceneForceNoMenu = false;
+
+CASEBOOK_RESET_EACH_RUN([] {
+    MenuService::PauseMenuUsable = true;
+    MenuService::CutsceneForceNoMenu = false;
+})
 
 void MenuService::Awake() { ClaimInstance(Instance, this); }
 

@@ -32,7 +32,6 @@ namespace {
 class AuthoredContent : public testsupport::EngineFixture {
 protected:
     AuthoredContent() : EngineFixture(CASEBOOK_SOURCE_CONTENT) {}
-    ~AuthoredContent() override { game::LocalizationService::Reset(); }
 
     static void ExpectNoErrors(const engine::LogCapture& log) {
         for (const auto& line : log.lines()) EXPECT_EQ(line.level, engine::LogLevel::Info) << line.text;

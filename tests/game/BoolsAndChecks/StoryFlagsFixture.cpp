@@ -10,7 +10,6 @@
 namespace testsupport {
 
 StoryFlagsFixture::StoryFlagsFixture() {
-    ClearStores();
     Record("Bools/b_on.json", "StateBool", R"({"data": {"Value": true, "Description": "set by the fixture"}})");
     Record("Bools/Act1/b_off.json", "StateBool", R"({"data": {"Value": false}})");
     Record("Elsewhere/b_stray.json", "StateBool", R"({"data": {"Value": true}})");
@@ -30,8 +29,6 @@ StoryFlagsFixture::StoryFlagsFixture() {
     content().Write("resources/Conversations/conv_new.txt", "SPEECH\n");
 }
 
-StoryFlagsFixture::~StoryFlagsFixture() { ClearStores(); }
-
 void StoryFlagsFixture::Record(const std::string& relativePath, const std::string& type, const std::string& fields) {
     content().Write("resources/" + relativePath, R"({"type": ")" + type + R"(", "fields": )" + fields + "}");
 }
@@ -45,14 +42,6 @@ void StoryFlagsFixture::SetupWorld() {
     game::SuspectService::suspectCharacters["Named"] = game::SuspectCharacter("word_first", "word_last");
     game::SuspectService::suspectCharacters["Wrong"] = game::SuspectCharacter("word_last", "word_first");
     game::DialogueService::_conversationDict["conv_played"].Plays = 2;
-}
-
-void StoryFlagsFixture::ClearStores() {
-    game::PlayerInventory::items.clear();
-    game::PlayerInventory::itemCounts.clear();
-    game::DeductionWordMenu::currentAnswers.clear();
-    game::SuspectService::suspectCharacters.clear();
-    game::DialogueService::_conversationDict.clear();
 }
 
 }  // namespace testsupport

@@ -4,7 +4,6 @@
 #include "engine/data/TypeRegistry.h"
 #include "engine/tween/Tweens.h"
 #include "game/BoolsAndChecks/BoolService.h"
-#include "game/Dialogue/DialogueHooks.h"
 #include "game/Dialogue/DialogueService.h"
 
 namespace testsupport {
@@ -84,7 +83,6 @@ void RecordingBox::Finish() {
 }
 
 DialogueFixture::DialogueFixture() {
-    ClearStatics();
     const auto record = [this](const std::string& path, const std::string& json) {
         content().Write("resources/" + path, json);
     };
@@ -92,16 +90,6 @@ DialogueFixture::DialogueFixture() {
     record("Bools/b_no.json", R"({"type": "StateBool", "fields": {"data": {"Value": false}}})");
     record("Checks/c_yes.json", R"({"type": "CheckBool", "fields": {"stateBool": "b_yes"}})");
     record("Checks/c_no.json", R"({"type": "CheckBool", "fields": {"stateBool": "b_no"}})");
-}
-
-DialogueFixture::~DialogueFixture() { ClearStatics(); }
-
-void DialogueFixture::ClearStatics() {
-    game::DialogueService::_conversationDict.clear();
-    game::DialogueService::InDialogue = false;
-    game::DialogueService::OnStartConversation.Clear();
-    game::DialogueService::OnEndedConversation.Clear();
-    game::DialogueHooks::Reset();
 }
 
 void DialogueFixture::Conversation(const std::string& id, const std::string& text) {

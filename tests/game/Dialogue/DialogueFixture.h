@@ -38,7 +38,6 @@ private:
 class DialogueFixture : public EngineFixture {
 protected:
     DialogueFixture();
-    ~DialogueFixture() override;
 
     void Conversation(const std::string& id, const std::string& text);
     /// Loads the flags and conditions, then the services scene whose service lists `listed`
@@ -46,9 +45,6 @@ protected:
     void LoadServices(const std::string& listed = "[]");
     RecordingBox& Cutscene();
     RecordingBox& Speech();
-
-private:
-    static void ClearStatics();
 };
 
 }  // namespace testsupport

@@ -55,7 +55,7 @@ void InputFixture::SwitchMap(const std::string& map) {
 }
 
 std::string InputFixture::currentMap() const {
-    const game::InputService* service = game::InputService::Instance();
+    const game::InputService* service = game::InputService::Instance.get();
     const engine::InputActionMap* map =
         service && service->PlayerInput ? service->PlayerInput->currentActionMap() : nullptr;
     return map ? map->name() : "";

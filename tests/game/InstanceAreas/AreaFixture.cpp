@@ -66,7 +66,7 @@ const char* kServices = R"({"objects": [{"name": "Services", "components": [
 }  // namespace
 
 AreaFixture::AreaFixture() {
-    ResetGameStatics();
+    testsupport::ResetSaveStores();
     LoadJournal().clear();
     for (const char* flag : {"b_velt2_end_game_state", "b_velt2_act3_still_in_tent", "b_velt2_act3", "b_velt2_act4"})
         content().Write(std::string("resources/Bools/") + flag + ".json",
@@ -97,8 +97,7 @@ AreaFixture::AreaFixture() {
 
 AreaFixture::~AreaFixture() {
     game::TimeService::SetPause(false);
-    game::SettingsService::_instance = nullptr;
-    ResetGameStatics();
+    testsupport::ResetSaveStores();
 }
 
 game::InstanceArea* AreaFixture::Area(const std::string& name) {

@@ -29,10 +29,6 @@ game::LanguageData* LocalizationFixture::OfferGerman() {
     return german;
 }
 
-void LocalizationFixture::ResetLocalisation() {
-    game::LocalizationService::Reset();
-    game::LocalizationService::OnChangeLanguage.Clear();
-    game::LocalizationSources::Reset();
-}
+void LocalizationFixture::ResetLocalisation() { game::LocalizationSources::Reset(); }
 
 }  // namespace testsupport

@@ -3,13 +3,10 @@
 #include "engine/format/Base64.h"
 #include "engine/os/FileSystem.h"
 #include "game/BoolsAndChecks/BoolService.h"
-#include "game/Dialogue/DialogueService.h"
-#include "game/Gameplay/PlayerSystems/Deductions/DeductionWordMenu.h"
-#include "game/Gameplay/PlayerSystems/Inventory/PlayerInventory.h"
 #include "game/Platforms/PlatformManager.h"
 #include "game/Saving/SaveHooks.h"
 #include "game/Saving/SaveService.h"
-#include "game/UI/Scripts/SuspectMenu/SuspectService.h"
+#include "tests/support/GameStatics.h"
 
 namespace savetest {
 
@@ -30,16 +27,7 @@ SaveFixture::SaveFixture() {
 
 SaveFixture::~SaveFixture() { ClearStores(); }
 
-void SaveFixture::ClearStores() {
-    game::SaveService::Reset();
-    game::SaveHooks::Reset();
-    game::SettingsService::_instance = nullptr;
-    game::SettingsService::FinishedGame = false;
-    game::PlayerInventory::itemCounts.clear();
-    game::DeductionWordMenu::currentAnswers.clear();
-    game::SuspectService::suspectCharacters.clear();
-    game::DialogueService::_conversationDict.clear();
-}
+void SaveFixture::ClearStores() { testsupport::ResetSaveStores(); }
 
 std::string SaveFixture::SlotPath() { return (content().path() / "persistent" / "SavegameData_0.kwf").string(); }
 std::string SaveFixture::SettingsPath() { return (content().path() / "persistent" / "settings.st").string(); }

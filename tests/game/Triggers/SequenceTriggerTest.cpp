@@ -21,7 +21,6 @@
 #include "game/Triggers/Sequences/TriggerService.h"
 #include "game/UI/Scripts/MenuService.h"
 #include "game/Utility/TimeService.h"
-#include "tests/support/GameStatics.h"
 #include "tests/support/EngineFixture.h"
 
 namespace triggertest {
@@ -108,7 +107,6 @@ std::string Trigger(const std::string& name, const std::string& commands, const 
 class Sequences : public testsupport::EngineFixture {
 protected:
     Sequences() {
-        areatest::ResetGameStatics();
         Journal().clear();
         content().Write("resources/Bools/b_test.json", R"({"type": "StateBool", "fields": {"data": {"Value": false}}})");
         content().Write("resources/Checks/c_test.json", R"({"type": "CheckBool", "fields": {"stateBool": "b_test"}})");
@@ -138,7 +136,6 @@ protected:
     }
     ~Sequences() override {
         game::TimeService::SetPause(false);
-        areatest::ResetGameStatics();
     }
 
     static SequenceTrigger* Get(const char* name) {

@@ -20,7 +20,6 @@ namespace {
 class TimeAndServices : public testsupport::EngineFixture {
 protected:
     TimeAndServices() {
-        game::TimeService::_paused = false;
         LoadScene("Services", R"({"objects": [
             {"name": "Time", "components": [{"type": "TimeService"}, {"type": "DebugService"}]}]})");
     }

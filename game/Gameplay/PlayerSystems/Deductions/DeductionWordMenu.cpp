@@ -1,8 +1,12 @@
 #include "game/Gameplay/PlayerSystems/Deductions/DeductionWordMenu.h"
 
+#include "engine/core/RunStatics.h"
+
 namespace game {
 
 std::map<std::string, DeductionWorkSave> DeductionWordMenu::currentAnswers;
+
+CASEBOOK_RESET_EACH_RUN([] { DeductionWordMenu::currentAnswers.clear(); })
 
 bool DeductionWordMenu::IsDeductionComplete(const DeductionSO* deduction) {
     if (!deduction) return false;

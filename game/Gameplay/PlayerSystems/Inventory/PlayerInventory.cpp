@@ -1,9 +1,16 @@
 #include "game/Gameplay/PlayerSystems/Inventory/PlayerInventory.h"
 
+#include "engine/core/RunStatics.h"
+
 namespace game {
 
 std::map<std::string, int> PlayerInventory::itemCounts;
 std::map<std::string, InventoryItem*> PlayerInventory::items;
+
+CASEBOOK_RESET_EACH_RUN([] {
+    PlayerInventory::itemCounts.clear();
+    PlayerInventory::items.clear();
+})
 
 int PlayerInventory::GetItemCount(const InventoryItem* item) { return item ? GetItemCount(item->assetName()) : 0; }
 

@@ -1,8 +1,12 @@
 #include "game/UI/Scripts/SuspectMenu/SuspectService.h"
 
+#include "engine/core/RunStatics.h"
+
 namespace game {
 
 std::map<std::string, SuspectCharacter> SuspectService::suspectCharacters;
+
+CASEBOOK_RESET_EACH_RUN([] { SuspectService::suspectCharacters.clear(); })
 
 SuspectCharacter& SuspectService::GetSuspect(const DialogueCharacter& c) {
     return suspectCharacters.try_emplace(c.Id, "", "").first->second;
