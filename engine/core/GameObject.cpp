@@ -130,22 +130,25 @@ void GameObject::SetParent(GameObject* newParent, bool worldPositionStays) {
     world.RefreshActivation(*this);
 }
 
-GameObject* GameObject::FindChild(std::string_view path) const {
-    const GameObject* current = this;
-    while (!path.empty()) {
+GameObject* GameObject::FindChild(std::string_view path) {
+    GameObject* current = this;
+    while (current && !path.empty()) {
         const std::size_t slash = path.find('/');
-        const std::string_view segment = path.substr(0, slash);
-        const GameObject* next = nullptr;
-        for (const auto& c : current->children_)
-            if (c->name() == segment) {
-                next = c.get();
-                break;
-            }
-        if (!next) return nullptr;
-        current = next;
+        current = current->ChildNamed(path.substr(0, slash));
         path = slash == std::string_view::npos ? std::string_view{} : path.substr(slash + 1);
     }
-    return const_cast<GameObject*>(current);
+    return current;
+}
+
+const GameObject* GameObject::FindChild(std::string_view path) const {
+    // The same walk; a const object hands out its descendants as const.
+    return const_cast<GameObject*>(this)->FindChild(path);
+}
+
+GameObject* GameObject::ChildNamed(std::string_view name) {
+    for (const auto& c : children_)
+        if (c->name() == name) return c.get();
+    return nullptr;
 }
 
 std::string GameObject::path() const {

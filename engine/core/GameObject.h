@@ -49,7 +49,9 @@ public:
     int siblingIndex() const;
     int siblingCount() const;
     void SetSiblingIndex(int index);
-    GameObject* FindChild(std::string_view path) const;
+    /// The descendant at a '/'-separated path of names (first match at each step), or none.
+    GameObject* FindChild(std::string_view path);
+    const GameObject* FindChild(std::string_view path) const;
     /// The path of names from the scene root, separated by '/'.
     std::string path() const;
 
@@ -113,7 +115,7 @@ public:
     static void DontDestroyOnLoad(GameObject* object);
 
 private:
-    friend class World;
+    GameObject* ChildNamed(std::string_view name);
     friend class World;
     friend class Scene;
     GameObject(std::string name, Scene* scene);

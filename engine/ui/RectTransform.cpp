@@ -1,5 +1,8 @@
 #include "engine/ui/RectTransform.h"
 
+#include <glm/gtc/matrix_transform.hpp>
+#include <glm/gtc/quaternion.hpp>
+
 #include "engine/core/GameObject.h"
 #include "engine/data/TypeRegistry.h"
 
@@ -23,26 +26,37 @@ glm::vec2 RectTransform::AnchorReference(const Rect& parentRect) const {
     return parentRect.position() + anchor * parentRect.size();
 }
 
-glm::vec2 RectTransform::SizeIn(const Rect& parentRect) const {
-    return parentRect.size() * (anchorMax_ - anchorMin_) + sizeDelta_;
+glm::vec2 RectTransform::SizeIn(const Rect& parentRect, const glm::vec2& sizeDelta) const {
+    return parentRect.size() * (anchorMax_ - anchorMin_) + sizeDelta;
 }
 
-void RectTransform::Sync() const {
-    const Transform* currentParent = parent();
+RectTransform::Values RectTransform::Reconciled(const Rect& parentRect) const {
+    Values values{anchoredPosition_, sizeDelta_};
+    if (!synced_) return values;
+    // A new parent with stretched anchors would resize the rectangle; keep its size instead.
+    if (parent() != syncedParent_) values.sizeDelta = syncedSize_ - parentRect.size() * (anchorMax_ - anchorMin_);
+    const glm::vec2 local(localPosition());
+    if (local != writtenLocal_) values.anchoredPosition = local - AnchorReference(parentRect);
+    return values;
+}
+
+glm::vec3 RectTransform::SyncedLocalPosition() const {
     const Rect parentRect = ParentRect();
+    return {AnchorReference(parentRect) + Reconciled(parentRect).anchoredPosition, localPosition().z};
+}
+
+void RectTransform::Sync() {
+    const Rect parentRect = ParentRect();
+    const Values values = Reconciled(parentRect);
+    anchoredPosition_ = values.anchoredPosition;
+    sizeDelta_ = values.sizeDelta;
     const glm::vec3 local = localPosition();
-    auto* self = const_cast<RectTransform*>(this);
-    if (synced_) {
-        // A new parent with stretched anchors would resize the rectangle; keep its size instead.
-        if (currentParent != syncedParent_) self->sizeDelta_ = syncedSize_ - parentRect.size() * (anchorMax_ - anchorMin_);
-        if (glm::vec2(local) != writtenLocal_) self->anchoredPosition_ = glm::vec2(local) - AnchorReference(parentRect);
-    }
     const glm::vec2 wanted = AnchorReference(parentRect) + anchoredPosition_;
-    if (wanted != glm::vec2(local)) self->setLocalPosition({wanted, local.z});
+    if (wanted != glm::vec2(local)) setLocalPosition({wanted, local.z});
     writtenLocal_ = wanted;
     synced_ = true;
-    syncedParent_ = currentParent;
-    syncedSize_ = SizeIn(parentRect);
+    syncedParent_ = parent();
+    syncedSize_ = SizeIn(parentRect, sizeDelta_);
 }
 
 template <class Change>
@@ -56,15 +70,9 @@ glm::vec2 RectTransform::anchorMin() const { return anchorMin_; }
 glm::vec2 RectTransform::anchorMax() const { return anchorMax_; }
 glm::vec2 RectTransform::pivot() const { return pivot_; }
 
-glm::vec2 RectTransform::anchoredPosition() const {
-    Sync();
-    return anchoredPosition_;
-}
+glm::vec2 RectTransform::anchoredPosition() const { return Reconciled(ParentRect()).anchoredPosition; }
 
-glm::vec2 RectTransform::sizeDelta() const {
-    Sync();
-    return sizeDelta_;
-}
+glm::vec2 RectTransform::sizeDelta() const { return Reconciled(ParentRect()).sizeDelta; }
 
 void RectTransform::setAnchorMin(const glm::vec2& value) {
     Modify([&] { anchorMin_ = value; });
@@ -89,7 +97,8 @@ void RectTransform::setSizeDelta(const glm::vec2& value) {
 }
 
 Rect RectTransform::rect() const {
-    const glm::vec2 size = SizeIn(ParentRect());
+    const Rect parentRect = ParentRect();
+    const glm::vec2 size = SizeIn(parentRect, Reconciled(parentRect).sizeDelta);
     return {-pivot_.x * size.x, -pivot_.y * size.y, size.x, size.y};
 }
 
@@ -100,13 +109,13 @@ void RectTransform::SetSizeWithCurrentAnchors(Axis axis, float size) {
 }
 
 glm::vec2 RectTransform::offsetMin() const {
-    Sync();
-    return anchoredPosition_ - sizeDelta_ * pivot_;
+    const Values values = Reconciled(ParentRect());
+    return values.anchoredPosition - values.sizeDelta * pivot_;
 }
 
 glm::vec2 RectTransform::offsetMax() const {
-    Sync();
-    return anchoredPosition_ + sizeDelta_ * (glm::vec2(1.0f) - pivot_);
+    const Values values = Reconciled(ParentRect());
+    return values.anchoredPosition + values.sizeDelta * (glm::vec2(1.0f) - pivot_);
 }
 
 void RectTransform::setOffsetMin(const glm::vec2& value) {
@@ -125,10 +134,16 @@ void RectTransform::setOffsetMax(const glm::vec2& value) {
     });
 }
 
-glm::mat4 RectTransform::syncedLocalToWorld() const {
-    for (const Transform* t = this; t; t = t->parent())
-        if (const auto* r = dynamic_cast<const RectTransform*>(t)) r->Sync();
-    return localToWorldMatrix();
+glm::mat4 RectTransform::syncedLocalToWorld() const { return SyncedLocalToWorld(*this); }
+
+glm::mat4 RectTransform::SyncedLocalToWorld(const Transform& transform) {
+    // Transform::localToWorldMatrix, with each rectangle's local position as Sync would write it.
+    const auto* rect = dynamic_cast<const RectTransform*>(&transform);
+    const glm::vec3 position = rect ? rect->SyncedLocalPosition() : transform.localPosition();
+    const glm::mat4 local = glm::translate(glm::mat4(1.0f), position) * glm::mat4_cast(transform.localRotation()) *
+                            glm::scale(glm::mat4(1.0f), transform.localScale());
+    const Transform* parentTransform = transform.parent();
+    return parentTransform ? SyncedLocalToWorld(*parentTransform) * local : local;
 }
 
 std::array<glm::vec3, 4> RectTransform::worldCorners() const {
@@ -144,7 +159,7 @@ void RectTransform::SetAnchorsAndPivotKeepingWorldPosition(const glm::vec2& newA
                                                            const glm::vec2& newPivot) {
     Sync();
     const Rect parentRect = ParentRect();
-    const glm::vec2 size = SizeIn(parentRect);
+    const glm::vec2 size = SizeIn(parentRect, sizeDelta_);
     // Where the new pivot point lies now, in the parent's space: the rectangle's local frame is
     // scaled and turned about the old pivot.
     const glm::vec2 pivotShift = (newPivot - pivot_) * size;

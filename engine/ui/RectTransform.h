@@ -8,9 +8,11 @@
 // overlay canvas world units are screen pixels (origin bottom left), so the world corners are
 // screen corners. A parent without a rectangle counts as a zero-size rectangle at its origin.
 //
-// The Transform's local position mirrors the rectangle and is refreshed whenever the rectangle
-// is read or written; a local or world position written through the Transform (SetParent keeping
-// the world position, setPosition) is taken back into anchoredPosition at the next read.
+// The Transform's local position mirrors the rectangle. A local or world position written through
+// the Transform (SetParent keeping the world position, setPosition) counts for anchoredPosition,
+// and a new parent keeps the rectangle's size: reads answer as if these changes were taken in,
+// and they are taken in (the Transform brought in line) at the next write or Sync; the UI system
+// syncs every rectangle once a frame.
 #include <array>
 
 #include <glm/glm.hpp>
@@ -57,17 +59,25 @@ public:
     /// Changes anchors and pivot while the rectangle stays where it is on screen.
     void SetAnchorsAndPivotKeepingWorldPosition(const glm::vec2& anchorMin, const glm::vec2& anchorMax,
                                                 const glm::vec2& pivot);
-    /// The local-to-world matrix with every rectangle of the parent chain brought up to date.
+    /// The local-to-world matrix as it will be once every rectangle of the parent chain is synced.
     glm::mat4 syncedLocalToWorld() const;
-    /// Brings the Transform's local position in line with the rectangle (see the header).
-    void Sync() const;
+    /// Takes the Transform's changes in and brings its local position in line (see the header).
+    void Sync();
 
     void CopyLocalFrom(const Transform& other) override;
 
 private:
+    struct Values {
+        glm::vec2 anchoredPosition;
+        glm::vec2 sizeDelta;
+    };
+    /// anchoredPosition and sizeDelta with the Transform's changes taken in, leaving them untaken.
+    Values Reconciled(const Rect& parentRect) const;
+    glm::vec3 SyncedLocalPosition() const;
+    static glm::mat4 SyncedLocalToWorld(const Transform& transform);
     Rect ParentRect() const;
     glm::vec2 AnchorReference(const Rect& parentRect) const;
-    glm::vec2 SizeIn(const Rect& parentRect) const;
+    glm::vec2 SizeIn(const Rect& parentRect, const glm::vec2& sizeDelta) const;
     template <class Change>
     void Modify(Change change);
 
@@ -77,10 +87,10 @@ private:
     glm::vec2 anchoredPosition_{0.0f};
     glm::vec2 sizeDelta_{100.0f, 100.0f};
 
-    mutable bool synced_ = false;
-    mutable glm::vec2 writtenLocal_{0.0f};
-    mutable const Transform* syncedParent_ = nullptr;
-    mutable glm::vec2 syncedSize_{0.0f};
+    bool synced_ = false;
+    glm::vec2 writtenLocal_{0.0f};
+    const Transform* syncedParent_ = nullptr;
+    glm::vec2 syncedSize_{0.0f};
 };
 
 }  // namespace engine

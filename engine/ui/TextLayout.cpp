@@ -95,45 +95,47 @@ float AlignY(TextAlignment a) {
     }
 }
 
-}  // namespace
+/// Each character's size and advance, in pixels.
+struct Measured {
+    std::vector<float> sizes;
+    std::vector<float> advances;
+};
 
-TextLayoutResult TextLayout::LayOut(const ParsedText& text, const TextLayoutSettings& s) {
-    TextLayoutResult result;
-    const Metrics metrics = FontMetrics(s.font);
+Measured MeasureCharacters(const ParsedText& text, const TextLayoutSettings& s) {
     const std::size_t n = text.chars.size();
-    std::vector<float> sizes(n), advances(n);
+    Measured m{std::vector<float>(n), std::vector<float>(n)};
     for (std::size_t i = 0; i < n; ++i) {
-        sizes[i] = SizeOf(text.chars[i], s.fontSize);
-        advances[i] = AdvanceOf(text.chars[i], sizes[i], s);
+        m.sizes[i] = SizeOf(text.chars[i], s.fontSize);
+        m.advances[i] = AdvanceOf(text.chars[i], m.sizes[i], s);
     }
-    const std::vector<Span> spans = BreakLines(text, advances, s.area.width, s.wordWrap, result.overflowed);
+    return m;
+}
 
-    // Vertical metrics and widths of each line.
-    result.lines.reserve(spans.size());
-    for (const Span& span : spans) {
-        LineInfo line;
-        line.firstCharacter = span.first;
-        line.characterCount = span.count;
-        float ascent = 0.0f, descent = 0.0f, width = 0.0f, pen = 0.0f;
-        bool any = false;
-        for (int k = span.first; k < span.first + span.count; ++k) {
-            const auto i = static_cast<std::size_t>(k);
-            const MarkupChar& c = text.chars[i];
-            if (c.kind == MarkupChar::Kind::LineBreak) continue;
-            const float top = c.kind == MarkupChar::Kind::Sprite ? (metrics.descent + 1.0f) * sizes[i] : metrics.ascent * sizes[i];
-            ascent = std::max(ascent, std::max(top, metrics.ascent * sizes[i]));
-            descent = std::min(descent, metrics.descent * sizes[i]);
-            pen += advances[i];
-            if (!IsSpace(c)) width = pen;
-            any = true;
-        }
-        if (!any) ascent = metrics.ascent * s.fontSize, descent = metrics.descent * s.fontSize;
-        line.ascent = ascent;
-        line.descent = descent;
-        line.width = width;
-        result.width = std::max(result.width, width);
-        result.lines.push_back(line);
+/// A line's height follows its largest character; its width ends at its last non-space.
+LineInfo MeasureLine(const ParsedText& text, const Measured& m, const Span& span, const Metrics& metrics,
+                     float fontSize) {
+    LineInfo line;
+    line.firstCharacter = span.first;
+    line.characterCount = span.count;
+    float pen = 0.0f;
+    bool any = false;
+    for (int k = span.first; k < span.first + span.count; ++k) {
+        const auto i = static_cast<std::size_t>(k);
+        const MarkupChar& c = text.chars[i];
+        if (c.kind == MarkupChar::Kind::LineBreak) continue;
+        const float top = c.kind == MarkupChar::Kind::Sprite ? (metrics.descent + 1.0f) * m.sizes[i] : metrics.ascent * m.sizes[i];
+        line.ascent = std::max(line.ascent, std::max(top, metrics.ascent * m.sizes[i]));
+        line.descent = std::min(line.descent, metrics.descent * m.sizes[i]);
+        pen += m.advances[i];
+        if (!IsSpace(c)) line.width = pen;
+        any = true;
     }
+    if (!any) line.ascent = metrics.ascent * fontSize, line.descent = metrics.descent * fontSize;
+    return line;
+}
+
+/// Baselines from the top of the block (0) down, and the block's height.
+void StackLines(TextLayoutResult& result, const Metrics& metrics, const TextLayoutSettings& s) {
     const float gap = (metrics.lineSkip - (metrics.ascent - metrics.descent)) * s.fontSize + s.lineSpacing * 0.01f * s.fontSize;
     float baseline = 0.0f;
     for (std::size_t l = 0; l < result.lines.size(); ++l) {
@@ -142,11 +144,37 @@ TextLayoutResult TextLayout::LayOut(const ParsedText& text, const TextLayoutSett
         line.baseline = baseline;
     }
     result.height = result.lines.empty() ? 0.0f : -(result.lines.back().baseline + result.lines.back().descent);
+}
 
-    // Place the block in the area.
+CharacterInfo PlaceCharacter(const MarkupChar& c, float size, float advance, int lineNumber, glm::vec2 origin,
+                             const Metrics& metrics) {
+    CharacterInfo info;
+    info.code = c.code;
+    info.isSprite = c.kind == MarkupChar::Kind::Sprite;
+    info.spriteIndex = c.sprite;
+    info.isVisible = c.kind != MarkupChar::Kind::LineBreak && !IsSpace(c);
+    info.lineNumber = lineNumber;
+    info.link = c.link;
+    info.pointSize = size;
+    info.bold = c.bold;
+    info.italic = c.italic;
+    info.hasColor = c.hasColor;
+    info.color = c.color;
+    info.origin = origin;
+    info.advance = advance;
+    info.bottomLeft = {origin.x, origin.y + metrics.descent * size};
+    const float height = info.isSprite ? size : (metrics.ascent - metrics.descent) * size;
+    info.topRight = {origin.x + advance, info.bottomLeft.y + height};
+    return info;
+}
+
+/// Aligns the block and its lines in the area and places every character; the bounds are those
+/// of the visible characters (a point where the text would be when none is visible).
+void PlaceBlock(const ParsedText& text, const Measured& m, const Metrics& metrics, const TextLayoutSettings& s,
+                TextLayoutResult& result) {
     const float top = s.area.yMax() - (s.area.height - result.height) * AlignY(s.alignment);
     if (result.height > s.area.height + 1e-3f) result.overflowed = true;
-    result.characters.resize(n);
+    result.characters.resize(text.chars.size());
     glm::vec2 lo(std::numeric_limits<float>::max()), hi(std::numeric_limits<float>::lowest());
     for (std::size_t l = 0; l < result.lines.size(); ++l) {
         LineInfo& line = result.lines[l];
@@ -154,41 +182,46 @@ TextLayoutResult TextLayout::LayOut(const ParsedText& text, const TextLayoutSett
         float pen = s.area.x + (s.area.width - line.width) * AlignX(s.alignment);
         for (int k = line.firstCharacter; k < line.firstCharacter + line.characterCount; ++k) {
             const auto i = static_cast<std::size_t>(k);
-            const MarkupChar& c = text.chars[i];
-            CharacterInfo& info = result.characters[i];
-            info.code = c.code;
-            info.isSprite = c.kind == MarkupChar::Kind::Sprite;
-            info.spriteIndex = c.sprite;
-            info.isVisible = c.kind != MarkupChar::Kind::LineBreak && !IsSpace(c);
-            info.lineNumber = static_cast<int>(l);
-            info.link = c.link;
-            info.pointSize = sizes[i];
-            info.bold = c.bold;
-            info.italic = c.italic;
-            info.hasColor = c.hasColor;
-            info.color = c.color;
-            info.origin = {pen, line.baseline};
-            info.advance = advances[i];
-            info.bottomLeft = {pen, line.baseline + metrics.descent * sizes[i]};
-            const float height = info.isSprite ? sizes[i] : (metrics.ascent - metrics.descent) * sizes[i];
-            info.topRight = {pen + advances[i], info.bottomLeft.y + height};
+            CharacterInfo& info = result.characters[i] =
+                PlaceCharacter(text.chars[i], m.sizes[i], m.advances[i], static_cast<int>(l), {pen, line.baseline}, metrics);
             if (info.isVisible) lo = glm::min(lo, info.bottomLeft), hi = glm::max(hi, info.topRight);
-            pen += advances[i];
+            pen += m.advances[i];
         }
     }
     if (lo.x <= hi.x) result.bounds = Rect::FromMinMax(lo, hi);
     else result.bounds = {s.area.x + s.area.width * AlignX(s.alignment), top - result.height * 0.5f, 0.0f, 0.0f};
+}
 
+std::vector<LinkInfo> CollectLinks(const ParsedText& text) {
+    std::vector<LinkInfo> links;
     for (std::size_t id = 0; id < text.linkIds.size(); ++id) {
         LinkInfo link{text.linkIds[id], -1, 0};
-        for (std::size_t i = 0; i < n; ++i) {
+        for (std::size_t i = 0; i < text.chars.size(); ++i) {
             if (text.chars[i].link != static_cast<int>(id)) continue;
             if (link.firstCharacterIndex < 0) link.firstCharacterIndex = static_cast<int>(i);
             ++link.characterCount;
         }
         if (link.firstCharacterIndex < 0) link.firstCharacterIndex = 0;
-        result.links.push_back(std::move(link));
+        links.push_back(std::move(link));
     }
+    return links;
+}
+
+}  // namespace
+
+TextLayoutResult TextLayout::LayOut(const ParsedText& text, const TextLayoutSettings& s) {
+    TextLayoutResult result;
+    const Metrics metrics = FontMetrics(s.font);
+    const Measured measured = MeasureCharacters(text, s);
+    const std::vector<Span> spans = BreakLines(text, measured.advances, s.area.width, s.wordWrap, result.overflowed);
+    result.lines.reserve(spans.size());
+    for (const Span& span : spans) {
+        result.lines.push_back(MeasureLine(text, measured, span, metrics, s.fontSize));
+        result.width = std::max(result.width, result.lines.back().width);
+    }
+    StackLines(result, metrics, s);
+    PlaceBlock(text, measured, metrics, s, result);
+    result.links = CollectLinks(text);
     return result;
 }
 

@@ -42,7 +42,7 @@ float Cross(const glm::vec2& a, const glm::vec2& b) { return a.x * b.y - a.y * b
 
 bool IsActiveHandler(Component* component) {
     const auto* behaviour = dynamic_cast<Behaviour*>(component);
-    return !behaviour || behaviour->isActiveAndEnabled();
+    return !behaviour || behaviour->IsActiveAndEnabled();
 }
 
 template <class Handler>
@@ -103,7 +103,7 @@ void UiSystem::Rebuild() {
     clips_.clear();
     std::vector<Canvas*> roots;
     for (Canvas* canvas : canvases_)
-        if (IsAlive(canvas) && canvas->isActiveAndEnabled() && canvas->isRootCanvas()) roots.push_back(canvas);
+        if (IsAlive(canvas) && canvas->IsActiveAndEnabled() && canvas->IsRootCanvas()) roots.push_back(canvas);
     std::stable_sort(roots.begin(), roots.end(), [](const Canvas* a, const Canvas* b) {
         const bool aWorld = a->renderMode == CanvasRenderMode::WorldSpace;
         const bool bWorld = b->renderMode == CanvasRenderMode::WorldSpace;
@@ -146,7 +146,7 @@ void UiSystem::CollectObject(GameObject& object, const Walk& parent, Canvas& can
         }
     }
     Transform* transform = object.transform();
-    const auto* rect = dynamic_cast<RectTransform*>(transform);
+    auto* rect = dynamic_cast<RectTransform*>(transform);
     if (rect) rect->Sync();
     walk.toScreen = parent.toScreen * LocalMatrix(*transform);
     const Rect localRect = rect ? rect->rect() : Rect{};
@@ -203,7 +203,7 @@ const UiElement* UiSystem::HitTest(const glm::vec2& point) const {
         if (e.bounds.width <= 0.0f || e.bounds.height <= 0.0f) continue;
         if (!InsideClips(e.hitClip, point)) continue;
         // Removed or switched off since the rebuild: look further down.
-        if (!e.life || !e.life->object || !e.graphic->isActiveAndEnabled()) continue;
+        if (!e.life || !e.life->object || !e.graphic->IsActiveAndEnabled()) continue;
         return &e;
     }
     return nullptr;
