@@ -3,8 +3,6 @@
 // splash's 5.3 s, the fades, and what the screen shows.
 #include <gtest/gtest.h>
 
-#include <SDL_image.h>
-
 #include <algorithm>
 #include <array>
 #include <cstdio>
@@ -25,6 +23,8 @@
 #include "game/Platforms/PlatformManager.h"
 #include "game/Utility/MainService.h"
 #include "tests/support/EngineFixture.h"
+#include "tests/support/Png.h"
+#include "tests/support/Process.h"
 
 namespace {
 
@@ -78,50 +78,24 @@ TEST_F(BootFlow, BootsThroughTheServicesAndTheSplashToTheMainMenu) {
     EXPECT_EQ(log.Count("[GAME SETUP] "), 1);
 }
 
-namespace {
-
-struct Pixel {
-    int r, g, b;
-};
-
-std::optional<Pixel> PixelAt(const std::string& file, int x, int y) {
-    SDL_Surface* loaded = IMG_Load(file.c_str());
-    if (!loaded) return std::nullopt;
-    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
-    SDL_FreeSurface(loaded);
-    if (!rgba) return std::nullopt;
-    const auto* p = static_cast<const Uint8*>(rgba->pixels) + y * rgba->pitch + x * 4;
-    Pixel pixel{p[0], p[1], p[2]};
-    SDL_FreeSurface(rgba);
-    return pixel;
-}
-
-}  // namespace
-
 TEST(BootRun, TheHeadlessGameShowsTheSplashAndThenTheMainMenu) {
     testsupport::TempDir dir;
     dir.Write("boot.script", "wait 3.5s\nscreenshot splash\nwait 6s\nscreenshot menu\n");
-    const char* binary = std::getenv("CASEBOOK_BIN");
-    const std::string command = std::string(binary ? binary : CASEBOOK_BINARY_DIR "/casebook") +
-                                " --headless --frames 600 --data-dir " + (dir.path() / "data").string() +
-                                " --screenshots " + dir.path().string() + " --script " +
-                                (dir.path() / "boot.script").string() + " 2>&1";
-    FILE* pipe = popen(command.c_str(), "r");
-    ASSERT_NE(pipe, nullptr);
-    std::string output;
-    std::array<char, 512> buffer{};
-    while (fgets(buffer.data(), static_cast<int>(buffer.size()), pipe)) output += buffer.data();
-    EXPECT_EQ(pclose(pipe), 0) << output;
-    EXPECT_NE(output.find("[GAME SETUP] Casebook v"), std::string::npos) << output;
+    const auto run = testsupport::RunCasebook("--headless --frames 600 --data-dir " +
+                                              testsupport::ShellQuote((dir.path() / "data").string()) + " --screenshots " +
+                                              testsupport::ShellQuote(dir.path().string()) + " --script " +
+                                              testsupport::ShellQuote((dir.path() / "boot.script").string()));
+    EXPECT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_NE(run.output.find("[GAME SETUP] Casebook v"), std::string::npos) << run.output;
 
     // Away from the middle, where the logo and the title sit: the two backgrounds.
-    const auto splash = PixelAt((dir.path() / "splash.png").string(), 40, 40);
-    const auto menu = PixelAt((dir.path() / "menu.png").string(), 40, 40);
-    ASSERT_TRUE(splash && menu) << output;
-    EXPECT_NEAR(splash->r, 0x1B, 6);
-    EXPECT_NEAR(splash->g, 0x1F, 6);
-    EXPECT_NEAR(menu->r, 0x2E, 6);
-    EXPECT_NEAR(menu->g, 0x4A, 6);
+    const auto splash = testsupport::ReadPng(dir.path() / "splash.png");
+    const auto menu = testsupport::ReadPng(dir.path() / "menu.png");
+    ASSERT_TRUE(splash && menu) << run.output;
+    EXPECT_NEAR(testsupport::PixelOf(*splash, 40, 40).x, 0x1B, 6);
+    EXPECT_NEAR(testsupport::PixelOf(*splash, 40, 40).y, 0x1F, 6);
+    EXPECT_NEAR(testsupport::PixelOf(*menu, 40, 40).x, 0x2E, 6);
+    EXPECT_NEAR(testsupport::PixelOf(*menu, 40, 40).y, 0x4A, 6);
 }
 
 namespace {

@@ -1,39 +1,21 @@
 // The casebook program itself, run headless as the play script and the end-to-end tests run it.
 #include <gtest/gtest.h>
 
-#include <array>
-#include <cstdio>
-#include <cstdlib>
-#include <memory>
 #include <string>
 
 #include "tests/support/EngineFixture.h"
+#include "tests/support/Process.h"
 
 namespace {
 
-struct RunResult {
-    int exitCode;
-    std::string output;
-};
-
-RunResult RunCasebook(const std::string& arguments) {
-    const char* binary = std::getenv("CASEBOOK_BIN");
-    const std::string command = std::string(binary ? binary : CASEBOOK_BINARY_DIR "/casebook") + " " + arguments + " 2>&1";
-    RunResult result{-1, {}};
-    FILE* pipe = popen(command.c_str(), "r");
-    if (!pipe) return result;
-    std::array<char, 512> buffer{};
-    while (fgets(buffer.data(), static_cast<int>(buffer.size()), pipe)) result.output += buffer.data();
-    const int status = pclose(pipe);
-    result.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    return result;
-}
+using testsupport::RunCasebook;
+using testsupport::ShellQuote;
 
 }  // namespace
 
 TEST(HeadlessRun, RunsTheBootSceneForTheGivenFrames) {
     testsupport::TempDir data;
-    const RunResult run = RunCasebook("--headless --frames 30 --data-dir " + data.path().string());
+    const auto run = RunCasebook("--headless --frames 30 --data-dir " + ShellQuote(data.path().string()));
     EXPECT_EQ(run.exitCode, 0) << run.output;
     EXPECT_NE(run.output.find("scene loaded: Scene_Boot"), std::string::npos) << run.output;
     EXPECT_NE(run.output.find("ran 30 frames"), std::string::npos) << run.output;
@@ -42,7 +24,7 @@ TEST(HeadlessRun, RunsTheBootSceneForTheGivenFrames) {
 TEST(HeadlessRun, FollowsAnInputScriptToItsEnd) {
     testsupport::TempDir dir;
     dir.Write("run.script", "# a short walk\nwait 10\ntap 100 200\nhold 5 5\nmove 6 6\nrelease\nkey Escape\nwait 0.5s\n");
-    const RunResult run = RunCasebook("--headless --script " + (dir.path() / "run.script").string());
+    const auto run = RunCasebook("--headless --script " + ShellQuote((dir.path() / "run.script").string()));
     EXPECT_EQ(run.exitCode, 0) << run.output;
     // 10 + 1 (tap) + 1 (key) + 30 (half a second) frames, and one more after the script.
     EXPECT_NE(run.output.find("ran 43 frames"), std::string::npos) << run.output;
@@ -63,7 +45,7 @@ TEST(HeadlessRun, RejectsABadScriptWithItsLineNumber) {
     };
     for (const Case& c : cases) {
         dir.Write("bad.script", c.script);
-        const RunResult run = RunCasebook("--headless --script " + (dir.path() / "bad.script").string());
+        const auto run = RunCasebook("--headless --script " + ShellQuote((dir.path() / "bad.script").string()));
         EXPECT_EQ(run.exitCode, 2) << c.script;
         EXPECT_NE(run.output.find(c.expected), std::string::npos) << run.output;
     }
@@ -72,7 +54,7 @@ TEST(HeadlessRun, RejectsABadScriptWithItsLineNumber) {
 TEST(HeadlessRun, QuitEndsTheRunEarly) {
     testsupport::TempDir dir;
     dir.Write("quit.script", "wait 5\nquit\nwait 100\n");
-    const RunResult run = RunCasebook("--headless --script " + (dir.path() / "quit.script").string());
+    const auto run = RunCasebook("--headless --script " + ShellQuote((dir.path() / "quit.script").string()));
     EXPECT_EQ(run.exitCode, 0);
     EXPECT_NE(run.output.find("ran 5 frames"), std::string::npos) << run.output;
 }

@@ -35,6 +35,7 @@ EngineFixture::EngineFixture(std::filesystem::path contentRoot) {
     config.contentRoot = contentRoot.empty() ? content_.path() : std::move(contentRoot);
     config.persistentDataPath = content_.path() / "persistent";
     engine_ = std::make_unique<engine::Engine>(config);
+    engine::SceneLoader::InstallInto(*engine_);
 }
 
 // The process-wide stores go first, so handlers the test put on static events (which capture its

@@ -1,23 +1,13 @@
 #pragma once
-// PeerProcess: running the programs the save-format tests compare against (the C# peer under
-// Mono): finding a tool on PATH, quoting for the shell, running a command and collecting its
-// output, and the peer's quoting of texts.
+// PeerProcess: the programs the save-format tests compare against (the C# peer under Mono):
+// building the peer, and the peer's quoting of texts. They run through tests/support/Process.
 #include <filesystem>
-#include <optional>
 #include <string>
+
+#include "tests/support/Process.h"
 
 namespace testsupport {
 
-struct CommandOutcome {
-    int exitCode = -1;
-    std::string output;
-};
-
-std::optional<std::filesystem::path> FindOnPath(const std::string& name);
-/// Single-quotes a text for /bin/sh.
-std::string ShellQuote(const std::string& text);
-/// Runs a shell command; its standard output (and its errors too when asked) is collected.
-CommandOutcome RunCommand(const std::string& command, bool withErrors = false);
 /// A C# peer program compiled for Mono: `error` says why there is none (mcs or mono missing, or
 /// the source did not compile).
 struct MonoPeer {

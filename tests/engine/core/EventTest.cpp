@@ -1,6 +1,9 @@
 // engine::Event behaves like a C# multicast delegate.
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "engine/core/Event.h"
 #include "engine/core/GameObject.h"
 #include "tests/support/EngineFixture.h"
@@ -71,23 +74,31 @@ TEST(Event, AHandlerMayUnsubscribeItselfAndAddOnceRunsOnce) {
 }
 
 namespace {
+// Pings are counted outside the objects, so a call to a removed one shows without reading it.
+std::vector<std::string>& Pings() {
+    static std::vector<std::string> pings;
+    return pings;
+}
+
 struct Subscriber : engine::Behaviour {
-    int calls = 0;
-    void OnPing() { ++calls; }
+    void OnPingGone() { Pings().push_back("gone"); }
+    void OnPingKept() { Pings().push_back("kept"); }
 };
 
 class EventsAndObjects : public testsupport::EngineFixture {};
 }  // namespace
 
 TEST_F(EventsAndObjects, AHandlerOfARemovedObjectIsSkipped) {
+    Pings().clear();
     engine::Event<> event;
-    auto* object = engine::GameObject::Create("Gone");
-    auto* subscriber = object->AddComponent<Subscriber>();
-    event.Add(subscriber, &Subscriber::OnPing);
+    auto* gone = engine::GameObject::Create("Gone")->AddComponent<Subscriber>();
+    auto* kept = engine::GameObject::Create("Kept")->AddComponent<Subscriber>();
+    event.Add(gone, &Subscriber::OnPingGone);
+    event.Add(kept, &Subscriber::OnPingKept);
     event.Invoke();
-    EXPECT_EQ(subscriber->calls, 1);
-    engine::GameObject::Destroy(object);
+    engine::GameObject::Destroy(gone->gameObject());
     Step();
-    event.Invoke();  // must not touch the freed object
-    EXPECT_EQ(event.Count(), 1u);
+    event.Invoke();
+    EXPECT_EQ(Pings(), (std::vector<std::string>{"gone", "kept", "kept"}));
+    EXPECT_EQ(event.Count(), 2u) << "the dead handler stays listed until it is removed";
 }

@@ -2,17 +2,14 @@
 // pixel by pixel where known elements must be, and written as a PNG as the runner does.
 #include <gtest/gtest.h>
 
-#include <SDL_image.h>
-
-#include <cstdlib>
-#include <fstream>
-
 #include "engine/core/GameObject.h"
 #include "engine/render/Camera.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/SoftwareBackend.h"
 #include "tests/engine/ui/UiScene.h"
 #include "tests/support/EngineFixture.h"
+#include "tests/support/Png.h"
+#include "tests/support/Process.h"
 
 namespace {
 
@@ -46,7 +43,7 @@ protected:
         engine().Get<engine::RenderSystem>().SetBackend(std::move(backend));
         return software;
     }
-    static void ExpectPixel(const engine::SoftwareBackend& b, int x, int y, glm::u8vec4 expected, const char* what) {
+    static void ExpectPixel(engine::SoftwareBackend& b, int x, int y, glm::u8vec4 expected, const char* what) {
         const glm::u8vec4 p = b.PixelAt(x, y);
         EXPECT_NEAR(p.x, expected.x, 2) << what;
         EXPECT_NEAR(p.y, expected.y, 2) << what;
@@ -68,7 +65,7 @@ TEST_F(Screenshot, DrawsTheWorldThenTheUiWithMasksAndGroups) {
               Json::array({ImageComponent({{"color", {1, 0, 1, 1}}, {"type", "Filled"}, {"fillAmount", 0.25}})}))});
     ASSERT_NE(LoadScene("Shot", uitest::Scene(Json::array({World(), Ground(), ui}))), nullptr);
     Step();
-    ASSERT_TRUE(software.hasFrame());
+    ASSERT_TRUE(software.HasFrame());
     ExpectPixel(software, 960, 540, {0, 255, 0, 255}, "the floor tile in the middle of the screen");
     ExpectPixel(software, 20, 1060, {0, 0, 0, 255}, "the camera's background");
     ExpectPixel(software, 150, 120, {255, 0, 0, 255}, "the red image");
@@ -107,26 +104,18 @@ TEST_F(Screenshot, APictureLessSpriteIsAReadablePlaceholder) {
 }
 
 TEST_F(Screenshot, TheRunnerWritesScreenshotsHeadless) {
-    const char* binary = std::getenv("CASEBOOK_BIN");
-    if (!binary) GTEST_SKIP() << "CASEBOOK_BIN is not set";
     content().Write("scenes/Shot.json", uitest::Scene(Json::array({CanvasObject("Canvas", {Rect("Red", 0, 0, 1920, 1080, Colored(1, 0, 0))})})));
     content().Write("script.txt", "wait 2\nscreenshot first\nquit\n");
     const auto shots = content().path() / "shots";
-    const std::string command = std::string(binary) + " --headless --content " + content().path().string() +
-                                " --scene Shot --data-dir " + (content().path() / "data").string() + " --script " +
-                                (content().path() / "script.txt").string() + " --screenshots " + shots.string() +
-                                " > /dev/null 2>&1";
-    ASSERT_EQ(std::system(command.c_str()), 0);
-    SDL_Surface* image = IMG_Load((shots / "first.png").string().c_str());
-    ASSERT_NE(image, nullptr);
-    EXPECT_EQ(image->w, 1920);
-    EXPECT_EQ(image->h, 1080);
-    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(image, SDL_PIXELFORMAT_RGBA32, 0);
-    const auto* pixel = static_cast<const Uint8*>(rgba->pixels) + 540 * rgba->pitch + 960 * 4;
-    EXPECT_EQ(pixel[0], 255);
-    EXPECT_EQ(pixel[1], 0);
-    SDL_FreeSurface(rgba);
-    SDL_FreeSurface(image);
+    const auto run = testsupport::RunCasebook("--headless --content " + testsupport::ShellQuote(content().path().string()) +
+                                              " --scene Shot --data-dir " + testsupport::ShellQuote((content().path() / "data").string()) +
+                                              " --script " + testsupport::ShellQuote((content().path() / "script.txt").string()) +
+                                              " --screenshots " + testsupport::ShellQuote(shots.string()));
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    const auto picture = testsupport::ReadPng(shots / "first.png");
+    ASSERT_TRUE(picture) << run.output;
+    EXPECT_EQ(picture->size, glm::ivec2(1920, 1080));
+    EXPECT_EQ(testsupport::PixelOf(*picture, 960, 540), glm::u8vec4(255, 0, 0, 255));
 }
 
 }  // namespace
