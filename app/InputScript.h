@@ -14,17 +14,12 @@
 #include <string>
 #include <vector>
 
+#include "engine/host/ScriptCommand.h"
+
 namespace app {
 
-struct ScriptCommand {
-    enum class Kind { WaitFrames, WaitSeconds, Tap, Hold, Move, Release, Key, KeyDown, KeyUp, Screenshot, Quit };
-    Kind kind = Kind::Quit;
-    double amount = 0.0;
-    float x = 0.0f;
-    float y = 0.0f;
-    std::string text;
-    int line = 0;
-};
+// The headless host plays the commands; this file only reads them.
+using ScriptCommand = engine::ScriptCommand;
 
 class InputScript {
 public:

@@ -1,10 +1,16 @@
 #pragma once
-// Runner: the frame loop of the casebook program, in a window or headless.
+// Runner: one run of the casebook program: the engine, its scene files, and the host it runs
+// under, the window's or the headless one, as the command line chose.
 #include <filesystem>
+#include <memory>
 #include <optional>
 #include <string>
 
 #include "app/InputScript.h"
+
+namespace engine {
+class Host;
+}
 
 namespace app {
 
@@ -25,18 +31,9 @@ public:
     int Run();
 
 private:
-    int RunHeadless();
-    int RunWindow();
-    void LoadFirstScene();
-    void RunScript();
-    void StepHeadless(int frames);
-    void Screenshot(const std::string& name);
+    std::unique_ptr<engine::Host> ChooseHost() const;
 
     RunOptions options_;
-    int framesRun_ = 0;
-    float pointerX_ = 0.0f;
-    float pointerY_ = 0.0f;
-    bool pointerHeld_ = false;
 };
 
 }  // namespace app

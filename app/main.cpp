@@ -54,9 +54,5 @@ int main(int argc, char** argv) {
             return Usage(("unknown argument " + arg).c_str());
         }
     }
-    if (!options.screenshotDir.empty()) {
-        std::error_code error;
-        std::filesystem::create_directories(options.screenshotDir, error);
-    }
     return app::Runner(std::move(options)).Run();
 }

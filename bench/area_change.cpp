@@ -29,6 +29,7 @@ void BM_AreaChangeOwnWork(benchmark::State& state) {
     engine::EngineConfig config;
     config.headless = true;
     engine::Engine engine(config);
+    engine::SceneLoader::InstallInto(engine);
     auto& resources = engine.Get<engine::ResourceDatabase>();
     resources.AddVirtualFile("Areas/BenchA.json", R"({"type": "InstanceArea", "fields": {"sceneName": "BenchA"}})");
     resources.AddVirtualFile("Areas/BenchB.json", R"({"type": "InstanceArea", "fields": {"sceneName": "BenchB"}})");

@@ -12,7 +12,7 @@ std::filesystem::path Application::contentPath() { return Engine::Current().cont
 int Application::targetFrameRate() { return Engine::Current().targetFrameRate; }
 void Application::setTargetFrameRate(int framesPerSecond) { Engine::Current().targetFrameRate = framesPerSecond; }
 std::string Application::systemLanguage() { return Engine::Current().config().systemLanguage; }
-bool Application::isHeadless() { return Engine::Current().config().headless; }
+bool Application::IsHeadless() { return Engine::Current().config().headless; }
 void Application::Quit() { Engine::Current().RequestQuit(); }
 bool Application::quitRequested() { return Engine::Current().quitRequested(); }
 

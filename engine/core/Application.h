@@ -22,8 +22,8 @@ public:
     /// The installed user-interface language, as an English language name ("English", "German"...).
     static std::string systemLanguage();
     /// Whether the engine's own start-up splash has finished; ours has none, so always true.
-    static bool isSplashScreenFinished() { return true; }
-    static bool isHeadless();
+    static bool IsSplashScreenFinished() { return true; }
+    static bool IsHeadless();
     static void Quit();
     static bool quitRequested();
 };

@@ -26,10 +26,10 @@ void Behaviour::setEnabled(bool enabled) {
     Engine::Current().world().SyncBehaviour(*this);
 }
 
-bool Behaviour::isActiveAndEnabled() const { return enabled_ && gameObject()->activeInHierarchy(); }
+bool Behaviour::IsActiveAndEnabled() const { return enabled_ && gameObject()->activeInHierarchy(); }
 
 RoutineId Behaviour::StartCoroutine(Routine routine) {
-    if (!isActiveAndEnabled() || isDestroying()) {
+    if (!IsActiveAndEnabled() || IsDestroying()) {
         Log::Warning("routine not started: '" + name() + "' is inactive or disabled");
         return 0;
     }

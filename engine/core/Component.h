@@ -47,7 +47,7 @@ class Behaviour : public Component {
 public:
     bool enabled() const { return enabled_; }
     void setEnabled(bool enabled);
-    bool isActiveAndEnabled() const;
+    bool IsActiveAndEnabled() const;
 
     virtual void Awake() {}
     virtual void OnEnable() {}

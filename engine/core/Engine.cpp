@@ -8,7 +8,6 @@
 #include "engine/core/FatalError.h"
 #include "engine/core/Log.h"
 #include "engine/core/RunStatics.h"
-#include "engine/data/SceneLoader.h"
 
 namespace engine {
 namespace {
@@ -34,7 +33,6 @@ Engine::Engine(EngineConfig config)
       previous_(current) {
     current = this;
     world_ = std::make_unique<World>();
-    world_->SetSceneSource([this](Scene& scene, const std::string& name) { return Get<SceneLoader>().Build(scene, name); });
 }
 
 Engine::~Engine() {

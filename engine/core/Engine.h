@@ -114,9 +114,6 @@ public:
     Random& random() { return random_; }
     DeviceEvents& devices() { return devices_; }
 
-    /// Writes what the screen shows as a PNG; set by the renderer. Returns false when not drawn.
-    std::function<bool(const std::filesystem::path&)> screenshotWriter;
-
     const std::filesystem::path& contentRoot() const { return contentRoot_; }
     const std::filesystem::path& persistentDataPath() const { return persistentDataPath_; }
 

@@ -31,7 +31,7 @@ public:
     std::uint64_t instanceId() const { return id_; }
 
     /// True from the call to Destroy until the object is removed.
-    bool isDestroying() const { return destroying_; }
+    bool IsDestroying() const { return destroying_; }
 
     const std::shared_ptr<detail::Life>& life() const { return life_; }
 

@@ -40,6 +40,6 @@ private:
 };
 
 /// Whether a raw pointer still names a live object; for code that holds a pointer inside a frame.
-inline bool IsAlive(const Object* object) { return object != nullptr && !object->isDestroying(); }
+inline bool IsAlive(const Object* object) { return object != nullptr && !object->IsDestroying(); }
 
 }  // namespace engine

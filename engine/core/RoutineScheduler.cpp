@@ -100,7 +100,7 @@ void RoutineScheduler::ResumeMatching(Ready ready) {
         Entry& entry = *entries_[i];
         if (entry.finished) continue;
         // A routine of an object being destroyed does not run again, even before its removal.
-        if (!entry.ownerLife->object || entry.owner->isDestroying() || entry.owner->gameObject()->isDestroying()) {
+        if (!entry.ownerLife->object || entry.owner->IsDestroying() || entry.owner->gameObject()->IsDestroying()) {
             entry.finished = true;
             continue;
         }

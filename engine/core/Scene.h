@@ -17,7 +17,7 @@ public:
     Scene& operator=(const Scene&) = delete;
 
     const std::string& name() const { return name_; }
-    bool isLoaded() const { return loaded_; }
+    bool IsLoaded() const { return loaded_; }
     int rootCount() const { return static_cast<int>(roots_.size()); }
     GameObject* root(int index) const;
     std::vector<GameObject*> GetRootGameObjects() const;

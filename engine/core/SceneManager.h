@@ -21,7 +21,7 @@ enum class LoadSceneMode { Single, Additive };
 
 class AsyncOperation {
 public:
-    bool isDone() const { return done_; }
+    bool IsDone() const { return done_; }
     bool failed() const { return failed_; }
     float progress() const { return done_ ? 1.0f : 0.0f; }
     /// Raised once when the operation completes.

@@ -62,7 +62,7 @@ void World::CallHook(Behaviour& behaviour, const char* hookName, void (Behaviour
 // ---- scenes ----
 
 bool World::SetActive(Scene* scene) {
-    if (!scene || !scene->isLoaded() || scene == keepAlive_.get()) return false;
+    if (!scene || !scene->IsLoaded() || scene == keepAlive_.get()) return false;
     active_ = scene;
     return true;
 }
@@ -152,7 +152,7 @@ void World::UnloadScene(Scene& scene) {
 
 void World::ForEachObject(bool includeInactive, const std::function<bool(GameObject&)>& visit) const {
     std::function<bool(GameObject&)> walk = [&](GameObject& object) {
-        if (object.isDestroying()) return true;
+        if (object.IsDestroying()) return true;
         if (!includeInactive && !object.activeInHierarchy()) return true;
         if (!visit(object)) return false;
         for (int i = 0; i < object.childCount(); ++i)
@@ -175,22 +175,22 @@ void World::RefreshActivation(GameObject& object) {
 
 void World::RefreshRecursive(GameObject& object, bool parentActive) {
     object.activeInHierarchy_ = object.activeSelf_ && parentActive;
-    if (!hooksSuppressed() && !object.isDestroying()) {
+    if (!hooksSuppressed() && !object.IsDestroying()) {
         for (Component* component : RawPointers(object.components_)) {
             if (auto* behaviour = dynamic_cast<Behaviour*>(component)) SyncBehaviour(*behaviour);
-            if (object.isDestroying()) break;
+            if (object.IsDestroying()) break;
         }
     }
     for (GameObject* child : RawPointers(object.children_)) RefreshRecursive(*child, object.activeInHierarchy_);
 }
 
 void World::SyncBehaviour(Behaviour& behaviour) {
-    if (hooksSuppressed() || behaviour.isDestroying()) return;
+    if (hooksSuppressed() || behaviour.IsDestroying()) return;
     GameObject& object = *behaviour.gameObject();
     if (object.activeInHierarchy_ && !behaviour.awoken_) {
         behaviour.awoken_ = true;
         CallHook(behaviour, "Awake", &Behaviour::Awake);
-        if (behaviour.isDestroying()) return;
+        if (behaviour.IsDestroying()) return;
     }
     const bool shouldBeEnabled = object.activeInHierarchy_ && behaviour.enabled_;
     if (shouldBeEnabled && !behaviour.enableHookRan_) EnableBehaviour(behaviour);
@@ -217,7 +217,7 @@ void World::DisableBehaviour(Behaviour& behaviour) {
 void World::RunStarts() {
     for (std::size_t i = 0; i < startQueue_.size(); ++i) {
         Behaviour* behaviour = startQueue_[i].get();
-        if (!behaviour || behaviour->isDestroying() || behaviour->started_ || !behaviour->isActiveAndEnabled()) continue;
+        if (!behaviour || behaviour->IsDestroying() || behaviour->started_ || !behaviour->IsActiveAndEnabled()) continue;
         behaviour->started_ = true;
         behaviour->startQueued_ = false;
         CallHook(*behaviour, "Start", &Behaviour::Start);
@@ -248,7 +248,7 @@ void World::RunUpdates() {
     const std::size_t count = behaviours_.size();
     for (std::size_t i = 0; i < count; ++i) {
         Behaviour& b = *behaviours_[i];
-        if (b.started_ && b.enabled_ && b.gameObject()->activeInHierarchy_ && !b.isDestroying())
+        if (b.started_ && b.enabled_ && b.gameObject()->activeInHierarchy_ && !b.IsDestroying())
             CallHook(b, "Update", &Behaviour::Update);
     }
 }
@@ -258,7 +258,7 @@ void World::RunLateUpdates() {
     const std::size_t count = behaviours_.size();
     for (std::size_t i = 0; i < count; ++i) {
         Behaviour& b = *behaviours_[i];
-        if (b.started_ && b.enabled_ && b.gameObject()->activeInHierarchy_ && !b.isDestroying())
+        if (b.started_ && b.enabled_ && b.gameObject()->activeInHierarchy_ && !b.IsDestroying())
             CallHook(b, "LateUpdate", &Behaviour::LateUpdate);
     }
 }
@@ -266,7 +266,7 @@ void World::RunLateUpdates() {
 // ---- destruction ----
 
 void World::QueueDestroy(Object& object) {
-    if (object.isDestroying()) return;
+    if (object.IsDestroying()) return;
     if (auto* go = dynamic_cast<GameObject*>(&object)) {
         MarkSubtreeDestroying(*go, [](Object& o) { o.markDestroying(); });
     } else if (auto* transform = dynamic_cast<Transform*>(&object)) {

@@ -4,6 +4,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Transform.h"
+#include "engine/core/World.h"
 #include "engine/data/TextFile.h"
 #include "engine/data/TypeRegistry.h"
 
@@ -31,6 +32,11 @@ void ReadObjectField(const Json& object, const char* key, T& value, LoadContext&
 }
 
 }  // namespace
+
+void SceneLoader::InstallInto(Engine& engine) {
+    engine.world().SetSceneSource(
+        [&engine](Scene& scene, const std::string& name) { return engine.Get<SceneLoader>().Build(scene, name); });
+}
 
 void SceneLoader::RegisterScene(const std::string& name, std::string json) { registered_[name] = std::move(json); }
 

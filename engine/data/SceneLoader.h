@@ -23,6 +23,9 @@ class Scene;
 
 class SceneLoader : public EngineSystem {
 public:
+    /// Makes this engine's scene loads read scene files (and registered scenes) through its
+    /// SceneLoader. An engine knows no scene until something installs a source.
+    static void InstallInto(Engine& engine);
     /// Fills `scene` from its file; false when no such scene exists.
     bool Build(Scene& scene, const std::string& name);
     /// A scene given as JSON text instead of a file (tests build their fixtures this way).

@@ -176,7 +176,7 @@ void InputAction::SetBindingOverride(int bindingIndex, const std::string& path, 
 bool InputAction::ClearOverridesQuietly() {
     bool any = false;
     for (std::size_t i = 0; i < bindings_.size(); ++i) {
-        if (!bindings_[i].hasOverride()) continue;
+        if (!bindings_[i].HasOverride()) continue;
         SetBindingOverride(static_cast<int>(i), "", "");
         any = true;
     }

@@ -102,7 +102,7 @@ std::string InputActionAsset::SaveBindingOverridesAsJson() const {
     for (const auto& map : maps_)
         for (const auto& action : map->actions())
             for (const InputBinding& binding : action->bindings()) {
-                if (!binding.hasOverride() || binding.id.empty()) continue;
+                if (!binding.HasOverride() || binding.id.empty()) continue;
                 bindings.push_back({{"action", map->name() + "/" + action->name()},
                                     {"id", binding.id},
                                     {"path", binding.overridePath},

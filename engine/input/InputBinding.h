@@ -26,7 +26,7 @@ struct InputBinding {
     const std::string& effectiveInteractions() const {
         return overrideInteractions.empty() ? interactions : overrideInteractions;
     }
-    bool hasOverride() const { return !overridePath.empty() || !overrideInteractions.empty(); }
+    bool HasOverride() const { return !overridePath.empty() || !overrideInteractions.empty(); }
 
     static void Describe(Fields<InputBinding>& f) {
         f("id", &InputBinding::id);

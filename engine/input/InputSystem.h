@@ -57,7 +57,7 @@ public:
 
     /// Where the touch screen's primary touch is (or was last), in screen pixels from the bottom left.
     glm::vec2 touchPosition() const { return touchPosition_; }
-    bool isTouchPressed() const { return touchPressed_; }
+    bool IsTouchPressed() const { return touchPressed_; }
     bool IsKeyDown(std::string_view control) const;
 
     /// The system pointer's picture and visibility (see Cursor.h).

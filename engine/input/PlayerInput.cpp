@@ -33,7 +33,7 @@ void PlayerInput::SwitchCurrentActionMap(std::string_view mapName) {
     }
     if (current_ && current_ != next) current_->Disable();
     current_ = next;
-    if (isActiveAndEnabled()) current_->Enable();
+    if (IsActiveAndEnabled()) current_->Enable();
 }
 
 bool PlayerInput::SwitchCurrentControlScheme(std::string_view schemeName) {

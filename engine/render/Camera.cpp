@@ -23,7 +23,7 @@ Camera* Camera::main() {
     if (!engine) return nullptr;
     Camera* first = nullptr;
     for (Camera* camera : engine->Get<RenderSystem>().cameras()) {
-        if (!camera->isActiveAndEnabled()) continue;
+        if (!camera->IsActiveAndEnabled()) continue;
         if (camera->CompareTag("MainCamera")) return camera;
         if (!first) first = camera;
     }

@@ -12,15 +12,8 @@ glm::ivec2 Display::size() {
     return engine ? engine->Get<RenderSystem>().screenSize() : glm::ivec2(1920, 1080);
 }
 
-float Display::dpi() {
-    Engine* engine = Engine::TryCurrent();
-    return engine ? engine->Get<RenderSystem>().dpi : 96.0f;
-}
-
 void Display::SetSize(int width, int height) {
     Engine::Current().Get<RenderSystem>().SetScreenSize({std::max(1, width), std::max(1, height)});
 }
-
-void Display::SetDpi(float dpi) { Engine::Current().Get<RenderSystem>().dpi = dpi; }
 
 }  // namespace engine

@@ -1,7 +1,8 @@
 #pragma once
-// Display: the size of the screen the game draws to, in pixels. Headless runs use a virtual
-// 1920 x 1080 screen (the UI's reference resolution, so canvases scale by 1); the window
-// reports its drawable size every frame. dpi is a plain setting (96 unless set).
+// Display: the one source of screen facts: the size of the screen the game draws to, in pixels.
+// Headless runs use a virtual 1920 x 1080 screen (the UI's reference resolution, so canvases
+// scale by 1); in the window it is the window's drawable size, brought up to date every frame.
+// With no engine running it answers the headless size.
 #include <glm/glm.hpp>
 
 namespace engine {
@@ -11,10 +12,8 @@ public:
     static glm::ivec2 size();
     static int width() { return size().x; }
     static int height() { return size().y; }
-    static float dpi();
-    /// Sizes below 1 pixel are raised to 1.
+    /// Sizes below 1 pixel are raised to 1. A window backend's own size wins at the next frame.
     static void SetSize(int width, int height);
-    static void SetDpi(float dpi);
 };
 
 }  // namespace engine

@@ -4,7 +4,6 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/render/Camera.h"
-#include "engine/render/SoftwareBackend.h"
 #include "engine/render/WorldRenderer.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
@@ -12,25 +11,12 @@
 
 namespace engine {
 
-RenderSystem::~RenderSystem() {
-    if (Engine* engine = Engine::TryCurrent()) engine->screenshotWriter = nullptr;
-}
-
 void RenderSystem::SetBackend(std::unique_ptr<RenderBackend> backend) {
     backend_ = std::move(backend);
-    Engine& engine = Engine::Current();
-    if (!backend_) {
-        engine.screenshotWriter = nullptr;
-        return;
-    }
+    if (!backend_) return;
     const glm::ivec2 output = backend_->outputSize();
     if (output.x > 0 && output.y > 0) SetScreenSize(output);
-    engine.screenshotWriter = [this](const std::filesystem::path& file) {
-        return backend_ && backend_->SaveScreenshot(file);
-    };
 }
-
-void RenderSystem::UseSoftwareBackend() { SetBackend(std::make_unique<SoftwareBackend>()); }
 
 void RenderSystem::SetScreenSize(glm::ivec2 size) { screenSize_ = glm::max(size, glm::ivec2(1)); }
 
@@ -54,7 +40,7 @@ void RenderSystem::Render() {
 void RenderSystem::BuildDrawList(DrawList& list) {
     std::vector<Camera*> live;
     for (Camera* camera : cameras_)
-        if (IsAlive(camera) && camera->isActiveAndEnabled()) live.push_back(camera);
+        if (IsAlive(camera) && camera->IsActiveAndEnabled()) live.push_back(camera);
     std::stable_sort(live.begin(), live.end(), [](const Camera* a, const Camera* b) { return a->depth < b->depth; });
     list.Clear(screenSize_, live.empty() ? background : live.front()->backgroundColor);
     for (const Camera* camera : live) AppendWorld(list, *camera);
@@ -72,7 +58,7 @@ void RenderSystem::AppendWorld(DrawList& list, const Camera& camera) {
     };
     std::vector<Item> items;
     for (const WorldRenderer* renderer : renderers_) {
-        if (!IsAlive(renderer) || !renderer->isActiveAndEnabled()) continue;
+        if (!IsAlive(renderer) || !renderer->IsActiveAndEnabled()) continue;
         const float distance = (toScreen * glm::vec4(renderer->sortPoint(), 1.0f)).z;
         if (distance < camera.nearClipPlane || distance > camera.farClipPlane) continue;
         items.push_back({renderer, distance});

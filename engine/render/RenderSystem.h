@@ -2,8 +2,8 @@
 // RenderSystem: frame step 9. When a backend is set it builds the frame's DrawList, the world
 // first (each enabled camera by depth: its background, then the world renderers and world-space
 // canvases it sees) and then the overlay canvases by sorting order, and hands it to the backend.
-// With no backend (headless runs without screenshots, tests) nothing is built or drawn.
-// Setting a backend also sets the engine's screenshot writer. It keeps the Display's size.
+// With no backend (headless runs without screenshots, tests) nothing is built or drawn. The
+// host sets the backend. It keeps the Display's size: the backend's output size when it has one.
 #include <memory>
 #include <vector>
 
@@ -20,12 +20,9 @@ class WorldRenderer;
 
 class RenderSystem : public EngineSystem {
 public:
-    ~RenderSystem() override;
     void Render() override;
 
     void SetBackend(std::unique_ptr<RenderBackend> backend);
-    /// The off-screen software backend (headless screenshots).
-    void UseSoftwareBackend();
     RenderBackend* backend() const { return backend_.get(); }
 
     /// Builds the frame as things stand now (Render does this when a backend is set).
@@ -34,7 +31,6 @@ public:
 
     glm::ivec2 screenSize() const { return screenSize_; }
     void SetScreenSize(glm::ivec2 size);
-    float dpi = 96.0f;
 
     void RegisterCamera(Camera* camera);
     void UnregisterCamera(Camera* camera);

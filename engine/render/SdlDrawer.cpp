@@ -1,7 +1,6 @@
 #include "engine/render/SdlDrawer.h"
 
 #include <SDL.h>
-#include <SDL_ttf.h>
 
 #include <algorithm>
 #include <cmath>
@@ -10,6 +9,7 @@
 #include "engine/core/Engine.h"
 #include "engine/ui/Font.h"
 #include "engine/ui/FontLibrary.h"
+#include "engine/ui/SdlBitmap.h"
 #include "engine/ui/Sprite.h"
 
 namespace engine {
@@ -79,9 +79,16 @@ void SdlDrawer::ApplyClip(const DrawCommand& command) {
 
 SDL_Texture* SdlDrawer::TextureFor(const Sprite& sprite) {
     if (auto it = textures_.find(&sprite); it != textures_.end()) return it->second;
-    SDL_Texture* texture = sprite.pixels() ? SDL_CreateTextureFromSurface(renderer_, sprite.pixels()) : nullptr;
+    return textures_[&sprite] = Upload(sprite.pixels());
+}
+
+SDL_Texture* SdlDrawer::Upload(const Bitmap& pixels) {
+    SDL_Surface* view = SdlBitmap::ViewOf(pixels);
+    if (!view) return nullptr;
+    SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer_, view);
+    SDL_FreeSurface(view);
     if (texture) SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
-    return textures_[&sprite] = texture;
+    return texture;
 }
 
 void SdlDrawer::DrawQuad(const DrawCommand& command, SDL_Texture* texture) {
@@ -136,16 +143,13 @@ void SdlDrawer::DrawLabel(const std::string& text, const Rect& box, const Color&
 const SdlDrawer::GlyphImage& SdlDrawer::Glyph(const Font& font, int pixelSize, char32_t code, bool bold, bool italic) {
     const auto key = std::make_tuple(&font, pixelSize, bold, italic, code);
     if (auto it = glyphs_.find(key); it != glyphs_.end()) return it->second;
+    const Font::Glyph glyph = font.RenderGlyph(code, pixelSize, bold, italic);
     GlyphImage image;
-    if (TTF_Font* handle = font.Handle(pixelSize, bold, italic)) {
-        if (SDL_Surface* surface = TTF_RenderGlyph32_Blended(handle, static_cast<Uint32>(code), SDL_Color{255, 255, 255, 255})) {
-            image.texture = SDL_CreateTextureFromSurface(renderer_, surface);
-            image.width = surface->w;
-            image.height = surface->h;
-            image.ascent = TTF_FontAscent(handle);
-            SDL_FreeSurface(surface);
-            if (image.texture) SDL_SetTextureBlendMode(image.texture, SDL_BLENDMODE_BLEND);
-        }
+    image.texture = Upload(glyph.pixels);
+    if (image.texture) {
+        image.width = glyph.pixels.size.x;
+        image.height = glyph.pixels.size.y;
+        image.ascent = glyph.ascent;
     }
     return glyphs_[key] = image;
 }

@@ -13,6 +13,8 @@ struct SDL_Texture;
 
 namespace engine {
 
+struct Bitmap;
+
 class SdlDrawer {
 public:
     explicit SdlDrawer(SDL_Renderer* renderer) : renderer_(renderer) {}
@@ -36,6 +38,8 @@ private:
     void DrawLabel(const std::string& text, const Rect& box, const Color& color);
     void ApplyClip(const DrawCommand& command);
     SDL_Texture* TextureFor(const Sprite& sprite);
+    /// A texture of the pixels, blended when drawn; none for empty pixels.
+    SDL_Texture* Upload(const Bitmap& pixels);
     const GlyphImage& Glyph(const Font& font, int pixelSize, char32_t code, bool bold, bool italic);
 
     SDL_Renderer* renderer_;

@@ -32,15 +32,25 @@ void SoftwareBackend::Resize(glm::ivec2 size) {
 }
 
 void SoftwareBackend::Present(const DrawList& list) {
-    Resize(list.screenSize());
-    if (!drawer_) return;
-    drawer_->Draw(list);
+    last_ = list;
+    presented_ = true;
+    drawn_ = false;
+}
+
+bool SoftwareBackend::DrawLastFrame() {
+    if (!presented_) return false;
+    if (drawn_) return true;
+    Resize(last_.screenSize());
+    if (!drawer_) return false;
+    drawer_->Draw(last_);
     SDL_RenderPresent(renderer_);
     drawn_ = true;
+    ++framesDrawn_;
+    return true;
 }
 
 bool SoftwareBackend::SaveScreenshot(const std::filesystem::path& file) {
-    if (!hasFrame()) return false;
+    if (!DrawLastFrame()) return false;
     if (IMG_SavePNG(surface_, file.string().c_str()) != 0) {
         Log::Error("cannot write screenshot " + file.string() + ": " + IMG_GetError());
         return false;
@@ -48,8 +58,8 @@ bool SoftwareBackend::SaveScreenshot(const std::filesystem::path& file) {
     return true;
 }
 
-glm::u8vec4 SoftwareBackend::PixelAt(int x, int y) const {
-    if (!hasFrame() || x < 0 || y < 0 || x >= surface_->w || y >= surface_->h) return {0, 0, 0, 0};
+glm::u8vec4 SoftwareBackend::PixelAt(int x, int y) {
+    if (!DrawLastFrame() || x < 0 || y < 0 || x >= surface_->w || y >= surface_->h) return {0, 0, 0, 0};
     const int row = surface_->h - 1 - y;
     const auto* pixels = static_cast<const Uint8*>(surface_->pixels);
     const Uint32 value = *reinterpret_cast<const Uint32*>(pixels + row * surface_->pitch + x * 4);

@@ -42,7 +42,7 @@ void SpriteRenderer::AppendDraw(DrawList& list, const glm::mat4& worldToScreen) 
     if (flipX) std::swap(uv[0], uv[3]), std::swap(uv[1], uv[2]);
     if (flipY) std::swap(uv[0], uv[1]), std::swap(uv[2], uv[3]);
     const Sprite* shown = shownSprite();
-    if (shown && !shown->hasPicture()) {
+    if (shown && !shown->HasPicture()) {
         list.AddPlaceholder(corners, color, *shown);
         return;
     }

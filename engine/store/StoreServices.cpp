@@ -52,7 +52,7 @@ std::shared_ptr<ReviewOperation> StoreServices::RequestReviewFlow() {
     Later([operation, error, ticket] {
         operation->error = error;
         if (error == ReviewErrorCode::NoError) operation->ticket = ticket;
-        operation->isDone = true;
+        operation->IsDone = true;
     });
     return operation;
 }
@@ -63,7 +63,7 @@ std::shared_ptr<ReviewOperation> StoreServices::LaunchReviewFlow(const std::stri
     const ReviewErrorCode error = outcomes.reviewLaunch;
     Later([operation, error] {
         operation->error = error;
-        operation->isDone = true;
+        operation->IsDone = true;
     });
     return operation;
 }

@@ -20,7 +20,7 @@ const char* ReviewErrorCodeName(ReviewErrorCode code);
 
 /// A review request or launch in flight; polled once per frame by the caller's routine.
 struct ReviewOperation {
-    bool isDone = false;
+    bool IsDone = false;
     ReviewErrorCode error = ReviewErrorCode::NoError;
     std::string ticket;  // set by a successful request
 };

@@ -375,7 +375,7 @@ void TweenManager::RenderValue(std::uint32_t index, double local) {
 
 bool TweenManager::TargetAlive(const TweenNode& n) const {
     if (!n.linked) return true;
-    return n.link && n.link->object && !n.link->object->isDestroying();
+    return n.link && n.link->object && !n.link->object->IsDestroying();
 }
 
 // --- stopping -----------------------------------------------------------------------------

@@ -35,14 +35,14 @@ float Canvas::scaleFactor() const {
 
 RectTransform* Canvas::rectTransform() const { return dynamic_cast<RectTransform*>(transform()); }
 
-bool Canvas::isRootCanvas() const {
+bool Canvas::IsRootCanvas() const {
     for (const GameObject* o = gameObject()->parent(); o; o = o->parent())
         if (o->GetComponent<Canvas>()) return false;
     return true;
 }
 
 void Canvas::RefreshRect() {
-    if (renderMode != CanvasRenderMode::ScreenSpaceOverlay || !isRootCanvas()) return;
+    if (renderMode != CanvasRenderMode::ScreenSpaceOverlay || !IsRootCanvas()) return;
     RectTransform* rect = rectTransform();
     if (!rect) return;
     const float scale = scaleFactor();

@@ -52,7 +52,7 @@ public:
     /// Screen pixels per canvas unit (1 for world-space canvases).
     float scaleFactor() const;
     RectTransform* rectTransform() const;
-    bool isRootCanvas() const;
+    bool IsRootCanvas() const;
     /// Overlay roots: fits the rectangle to the screen (done by every UI pass).
     void RefreshRect();
     /// Enabling order, for stable sorting.

@@ -3,6 +3,7 @@
 #include <SDL_ttf.h>
 
 #include "engine/core/Log.h"
+#include "engine/ui/SdlBitmap.h"
 
 namespace engine {
 namespace {
@@ -69,13 +70,25 @@ float Font::Advance(char32_t code, bool bold) const {
     return table[code] = Measure(code, bold);
 }
 
-TTF_Font* Font::Handle(int pixelSize, bool bold, bool italic) const {
-    if (!loaded() || pixelSize <= 0) return nullptr;
+TTF_Font* Font::DrawingFace(int pixelSize, bool bold, bool italic) const {
+    if (!IsLoaded() || pixelSize <= 0) return nullptr;
     const auto key = std::make_tuple(pixelSize, bold, italic);
     if (auto it = handles_.find(key); it != handles_.end()) return it->second;
     const bool boldFile = files_[1] != files_[0];
     TTF_Font* font = Open(bold ? files_[1] : files_[0], pixelSize, bold && !boldFile, italic);
     return handles_[key] = font;
+}
+
+Font::Glyph Font::RenderGlyph(char32_t code, int pixelSize, bool bold, bool italic) const {
+    Glyph glyph;
+    TTF_Font* face = DrawingFace(pixelSize, bold, italic);
+    if (!face) return glyph;
+    glyph.ascent = TTF_FontAscent(face);
+    if (SDL_Surface* surface = TTF_RenderGlyph32_Blended(face, static_cast<Uint32>(code), SDL_Color{255, 255, 255, 255})) {
+        glyph.pixels = SdlBitmap::FromSurface(surface);
+        SDL_FreeSurface(surface);
+    }
+    return glyph;
 }
 
 }  // namespace engine

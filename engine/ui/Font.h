@@ -11,6 +11,8 @@
 #include <tuple>
 #include <unordered_map>
 
+#include "engine/ui/Bitmap.h"
+
 typedef struct _TTF_Font TTF_Font;
 
 namespace engine {
@@ -23,7 +25,7 @@ public:
     Font& operator=(const Font&) = delete;
 
     const std::string& name() const { return name_; }
-    bool loaded() const { return metrics_[0] != nullptr; }
+    bool IsLoaded() const { return metrics_[0] != nullptr; }
     const std::filesystem::path& file() const { return files_[0]; }
     /// How far the pen moves after `code`, in em.
     float Advance(char32_t code, bool bold) const;
@@ -33,14 +35,22 @@ public:
     /// Baseline to baseline of single-spaced lines.
     float lineSkip() const { return lineSkip_; }
 
-    /// A handle for drawing at a pixel size (kept until the font goes); none when not loaded.
-    TTF_Font* Handle(int pixelSize, bool bold, bool italic) const;
+    /// One glyph drawn white on transparent at a pixel size, with the font's ascent at that size
+    /// (the glyph's top stands that far above the baseline). Empty pixels when the font is not
+    /// loaded, the size is not positive or the font has no such glyph.
+    struct Glyph {
+        Bitmap pixels;
+        int ascent = 0;
+    };
+    Glyph RenderGlyph(char32_t code, int pixelSize, bool bold, bool italic) const;
 
 private:
     // Font design grids are 1000 or 2048 units per em: at 2048 pixels the advances are exact.
     static constexpr int kMetricSize = 2048;
     static constexpr int kAsciiCount = 256;
     TTF_Font* Open(const std::filesystem::path& file, int size, bool bold, bool italic) const;
+    /// The font opened for drawing at a pixel size, kept until the font goes; none when not loaded.
+    TTF_Font* DrawingFace(int pixelSize, bool bold, bool italic) const;
     float Measure(char32_t code, bool bold) const;
 
     std::string name_;

@@ -61,7 +61,7 @@ void Image::AppendDraw(DrawList& list, const UiElement& element) const {
     tint.a *= element.alpha;
     if (tint.a <= 0.0f) return;
     const Sprite* shown = sprite();
-    if (shown && !shown->hasPicture()) {
+    if (shown && !shown->HasPicture()) {
         list.AddPlaceholder(corners, tint, *shown);
         return;
     }

@@ -136,7 +136,7 @@ void RichText::AppendDraw(DrawList& list, const UiElement& element) const {
             const std::array<glm::vec2, 4> quad{screen(c.bottomLeft), screen(c.topLeft()), screen(c.topRight),
                                                 screen(c.bottomRight())};
             const Color spriteTint{1.0f, 1.0f, 1.0f, tint.a};
-            if (sprite.hasPicture()) list.AddQuad(quad, spriteTint, &sprite);
+            if (sprite.HasPicture()) list.AddQuad(quad, spriteTint, &sprite);
             else list.AddPlaceholder(quad, spriteTint, sprite);
             continue;
         }

@@ -7,6 +7,7 @@
 #include <cctype>
 
 #include "engine/core/Log.h"
+#include "engine/ui/SdlBitmap.h"
 
 namespace engine {
 namespace {
@@ -22,13 +23,6 @@ bool IsPictureFile(const std::filesystem::path& file) {
 }
 
 }  // namespace
-
-SpriteLibrary::~SpriteLibrary() {
-    for (auto& [name, sprite] : sprites_)
-        if (sprite->pixels()) SDL_FreeSurface(sprite->pixels());
-    for (auto& sprite : retired_)
-        if (sprite->pixels()) SDL_FreeSurface(sprite->pixels());
-}
 
 void SpriteLibrary::EnsureIndexed() {
     if (indexed_) return;
@@ -53,14 +47,13 @@ void SpriteLibrary::EnsureIndexed() {
 
 const Sprite& SpriteLibrary::Decode(const std::string& name, const std::filesystem::path& file) {
     SDL_Surface* loaded = IMG_Load(file.string().c_str());
-    SDL_Surface* pixels = loaded ? SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0) : nullptr;
+    Bitmap pixels = SdlBitmap::FromSurface(loaded);
     if (loaded) SDL_FreeSurface(loaded);
-    if (!pixels) {
+    if (pixels.IsEmpty()) {
         Log::Error("sprite '" + name + "': cannot read " + file.string() + ": " + IMG_GetError());
         return *(sprites_[name] = std::make_unique<Sprite>(name, kPlaceholderSize));
     }
-    auto sprite = std::make_unique<Sprite>(name, glm::ivec2(pixels->w, pixels->h), pixels, file);
-    return *(sprites_[name] = std::move(sprite));
+    return *(sprites_[name] = std::make_unique<Sprite>(name, std::move(pixels), file));
 }
 
 const Sprite& SpriteLibrary::Get(std::string_view name) {
@@ -71,7 +64,7 @@ const Sprite& SpriteLibrary::Get(std::string_view name) {
     return *(sprites_[key] = std::make_unique<Sprite>(key, kPlaceholderSize));
 }
 
-bool SpriteLibrary::HasPicture(std::string_view name) { return Get(name).hasPicture(); }
+bool SpriteLibrary::HasPicture(std::string_view name) { return Get(name).HasPicture(); }
 
 void SpriteLibrary::Retire(const std::string& name) {
     // Images may still hold the old sprite this frame; it lives until the library goes.

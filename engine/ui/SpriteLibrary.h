@@ -21,8 +21,6 @@ namespace engine {
 
 class SpriteLibrary : public EngineSystem {
 public:
-    ~SpriteLibrary() override;
-
     /// The sprite of that name: its picture, or a placeholder.
     const Sprite& Get(std::string_view name);
     /// Whether a picture file of that name exists (placeholders do not count).

@@ -39,7 +39,7 @@ public:
     void SkipTypewriter();
     /// Stops where it is, without the event.
     void StopShowingText();
-    bool isShowingText() const { return running_; }
+    bool IsShowingText() const { return running_; }
     int visibleCharacters() const { return shown_; }
     /// The pause that follows a character.
     float DelayAfter(char32_t code) const;

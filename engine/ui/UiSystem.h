@@ -49,7 +49,7 @@ public:
     bool touchMode = true;
 
     glm::vec2 pointerPosition() const { return pointer_.position; }
-    bool isPointerDown() const { return pointer_.pressed; }
+    bool IsPointerDown() const { return pointer_.pressed; }
     /// Whether the pointer is over `object` or one of its children (the hovered chain).
     bool IsPointerOver(const GameObject* object) const;
     /// The object that took the current press, or none.

@@ -2,7 +2,7 @@
 // VideoPlayer: plays an authored video clip on the frame clock (real time, so it plays on while
 // the game is paused). A clip is a record {frameCount, frameRate}; headless nothing is decoded,
 // the player only counts frames. Prepare readies the clip (done by the next frame); Play starts
-// it at once whether or not it was prepared; isPlaying holds from Play until the last frame.
+// it at once whether or not it was prepared; IsPlaying holds from Play until the last frame.
 #include <string>
 
 #include "engine/core/Component.h"
@@ -27,10 +27,10 @@ public:
     static void Describe(Fields<VideoPlayer>& f) { f("clip", &VideoPlayer::clip); }
 
     void Prepare();
-    bool isPrepared() const { return prepared_; }
+    bool IsPrepared() const { return prepared_; }
     void Play();
     void Stop();
-    bool isPlaying() const { return playing_; }
+    bool IsPlaying() const { return playing_; }
     /// The frame being shown, from 0; -1 before the first Play.
     long frame() const { return frame_; }
     /// The clip's frame rate while playing, 0 otherwise.

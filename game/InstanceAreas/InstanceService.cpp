@@ -272,13 +272,13 @@ void InstanceService::FadeUp() {
 engine::Routine InstanceService::LoadSceneAsync(std::string sceneName) {
     SceneLoadTime = 0.0f;
     std::shared_ptr<engine::AsyncOperation> operation = engine::SceneManager::LoadSceneAsync(kLoadingScene);
-    while (!operation->isDone()) {
+    while (!operation->IsDone()) {
         SceneLoadTime += engine::Time::unscaledDeltaTime();
         co_await engine::WaitForNextFrame();
     }
     OnLoadingSceneLoaded();
     operation = engine::SceneManager::LoadSceneAsync(sceneName);
-    while (!operation->isDone()) {
+    while (!operation->IsDone()) {
         SceneLoadTime += engine::Time::unscaledDeltaTime();
         co_await engine::WaitForNextFrame();
     }

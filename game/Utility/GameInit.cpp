@@ -21,14 +21,14 @@ void GameInit::Start() {
 void GameInit::OnUserValidated(bool) { StartCoroutine(WaitForEngineSplash()); }
 
 engine::Routine GameInit::WaitForEngineSplash() {
-    while (!engine::Application::isSplashScreenFinished()) co_await engine::WaitForNextFrame();
+    while (!engine::Application::IsSplashScreenFinished()) co_await engine::WaitForNextFrame();
     std::string sceneName = kServicesScene;
     StartCoroutine(LoadServices(std::move(sceneName)));
 }
 
 engine::Routine GameInit::LoadServices(std::string sceneName) {
     auto load = engine::SceneManager::LoadSceneAsync(sceneName, engine::LoadSceneMode::Additive);
-    while (!load->isDone()) co_await engine::WaitForNextFrame();
+    while (!load->IsDone()) co_await engine::WaitForNextFrame();
     InstanceService::ChangeInstance(areaToLoadTo, glm::vec3(0.0f), -1, false, std::nullopt, false);
 }
 

@@ -11,6 +11,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneManager.h"
+#include "engine/data/SceneLoader.h"
 #include "engine/input/PlayerInput.h"
 #include "game/BoolsAndChecks/BoolService.h"
 #include "game/InputSystemPlus/Services/InputService.h"
@@ -29,7 +30,9 @@ std::unique_ptr<engine::Engine> MakeEngine(const std::filesystem::path& dataFold
     config.headless = true;
     config.contentRoot = CASEBOOK_SOURCE_CONTENT;
     config.persistentDataPath = dataFolder;
-    return std::make_unique<engine::Engine>(config);
+    auto engine = std::make_unique<engine::Engine>(config);
+    engine::SceneLoader::InstallInto(*engine);
+    return engine;
 }
 
 bool MainMenuIsUp() {

@@ -24,14 +24,14 @@ void BaseInput::RemoveControls() {
 }
 
 bool BaseInput::EnableInput() {
-    if (isActiveAndEnabled()) AddControls();
+    if (IsActiveAndEnabled()) AddControls();
     const bool fresh = !_inputEnabled;
     _inputEnabled = true;
     return fresh;
 }
 
 void BaseInput::DisableInput() {
-    if (isActiveAndEnabled()) RemoveControls();
+    if (IsActiveAndEnabled()) RemoveControls();
     _inputEnabled = false;
 }
 

@@ -9,7 +9,7 @@ bool GameplayInput::EnableInput() {
 }
 
 void GameplayInput::DisableInput() {
-    if (isActiveAndEnabled()) RemoveControls();
+    if (IsActiveAndEnabled()) RemoveControls();
     _inputEnabled = false;
     ClearState();
 }

@@ -11,7 +11,7 @@ CASEBOOK_REGISTER_COMPONENT(DontDestroyAndUnique)
 std::vector<std::pair<std::string, engine::Ref<engine::GameObject>>> DontDestroyAndUnique::_ids;
 
 bool DontDestroyAndUnique::IsKept(const std::string& id) {
-    std::erase_if(_ids, [](const auto& entry) { return !entry.second || entry.second->isDestroying(); });
+    std::erase_if(_ids, [](const auto& entry) { return !entry.second || entry.second->IsDestroying(); });
     return std::any_of(_ids.begin(), _ids.end(), [&id](const auto& entry) { return entry.first == id; });
 }
 

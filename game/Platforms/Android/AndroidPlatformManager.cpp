@@ -97,7 +97,7 @@ engine::Routine AndroidPlatformManager::RequestReview() {
     engine::StoreServices& store = engine::Engine::Current().Get<engine::StoreServices>();
     engine::Log::Info("Initializing in-app review request flow");
     auto request = store.RequestReviewFlow();
-    co_await engine::WaitUntil([&request] { return request->isDone; });
+    co_await engine::WaitUntil([&request] { return request->IsDone; });
     if (request->error != engine::ReviewErrorCode::NoError) engine::Log::Warning(engine::ReviewErrorCodeName(request->error));
     else _playReviewInfo = request->ticket;
 
@@ -106,7 +106,7 @@ engine::Routine AndroidPlatformManager::RequestReview() {
         co_return;
     }
     auto launch = store.LaunchReviewFlow(_playReviewInfo);
-    co_await engine::WaitUntil([&launch] { return launch->isDone; });
+    co_await engine::WaitUntil([&launch] { return launch->IsDone; });
     _playReviewInfo.clear();
     if (launch->error != engine::ReviewErrorCode::NoError) engine::Log::Warning(engine::ReviewErrorCodeName(launch->error));
     else engine::Log::Info("In-app review launch is done!");

@@ -62,16 +62,16 @@ TEST_F(AudioAndVideo, AVideoCountsItsFramesOnRealTimeAndEnds) {
     auto* player = engine::GameObject::Create("Video")->AddComponent<engine::VideoPlayer>();
     player->clip = engine::Resources::Load<engine::VideoClip>("LogoClip");
     player->Prepare();
-    EXPECT_FALSE(player->isPrepared());
+    EXPECT_FALSE(player->IsPrepared());
     Step();
-    EXPECT_TRUE(player->isPrepared());
+    EXPECT_TRUE(player->IsPrepared());
     player->Play();
-    EXPECT_TRUE(player->isPlaying());
+    EXPECT_TRUE(player->IsPlaying());
     EXPECT_EQ(player->frameRate(), 30.0f);
     engine::Time::setTimeScale(0.0f);
     engine().StepSeconds(0.5);
     EXPECT_NEAR(static_cast<double>(player->frame()), 15.0, 1.0);
     engine().StepSeconds(0.6);
-    EXPECT_FALSE(player->isPlaying());
+    EXPECT_FALSE(player->IsPlaying());
     EXPECT_EQ(player->frameRate(), 0.0f);
 }

@@ -157,7 +157,7 @@ TEST_F(Lifecycle, DestroyRemovesAtTheEndOfTheFrameAndRefsReadAsNoneAfterwards) {
 
     engine::GameObject::Destroy(b);
     EXPECT_TRUE(refB) << "still there until the frame ends";
-    EXPECT_TRUE(b->isDestroying());
+    EXPECT_TRUE(b->IsDestroying());
     EXPECT_FALSE(engine::GameObject::Find("B")) << "a destroyed object is not found any more";
     Step();
     EXPECT_FALSE(refB);

@@ -78,9 +78,9 @@ TEST_F(Routines, ScaledWaitsStandStillWhilePausedAndRealtimeWaitsDoNot) {
 
 TEST_F(Routines, WaitUntilIsCheckedOncePerFrame) {
     bool ready = false, done = false;
-    auto routine = [](bool& isReady, bool& isDone) -> engine::Routine {
+    auto routine = [](bool& isReady, bool& IsDone) -> engine::Routine {
         co_await engine::WaitUntil([&] { return isReady; });
-        isDone = true;
+        IsDone = true;
     };
     host->StartCoroutine(routine(ready, done));
     Step(2);

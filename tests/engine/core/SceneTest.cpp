@@ -34,10 +34,10 @@ TEST_F(Scenes, ALoadTakesAtLeastOneFrameAndRaisesTheLoadedEventBeforeStart) {
         Probe::Journal().push_back("loaded " + scene->name());
     });
     auto operation = engine::SceneManager::LoadSceneAsync("AreaOne");
-    EXPECT_FALSE(operation->isDone());
+    EXPECT_FALSE(operation->IsDone());
     EXPECT_FALSE(engine::GameObject::Find("One"));
     Step();
-    EXPECT_TRUE(operation->isDone());
+    EXPECT_TRUE(operation->IsDone());
     EXPECT_EQ(std::vector<std::string>(Probe::Journal().begin(), Probe::Journal().begin() + 4),
               (std::vector<std::string>{"One.Awake", "One.OnEnable", "loaded AreaOne", "One.Start"}));
     engine::SceneManager::sceneLoaded().Remove(id);
@@ -85,7 +85,7 @@ TEST_F(Scenes, UnloadingASceneDestroysItsObjects) {
     engine::Ref<engine::GameObject> two(engine::GameObject::Find("Two"));
     auto operation = engine::SceneManager::UnloadSceneAsync("AreaTwo");
     Step();
-    EXPECT_TRUE(operation->isDone());
+    EXPECT_TRUE(operation->IsDone());
     EXPECT_FALSE(two);
     EXPECT_EQ(engine::SceneManager::GetSceneByName("AreaTwo"), nullptr);
 }
@@ -105,7 +105,7 @@ TEST_F(Scenes, AMissingSceneFailsWithALogLineAndLeavesTheLoadedOnes) {
     engine::LogCapture log;
     auto operation = engine::SceneManager::LoadSceneAsync("Nowhere");
     Step();
-    EXPECT_TRUE(operation->isDone());
+    EXPECT_TRUE(operation->IsDone());
     EXPECT_TRUE(operation->failed());
     EXPECT_TRUE(log.Contains("scene not found: Nowhere"));
 }

@@ -21,7 +21,7 @@ protected:
         for (const auto& map : asset->actionMaps())
             for (const auto& action : map->actions())
                 for (const auto& binding : action->bindings())
-                    if (binding.hasOverride()) found.push_back(binding.id + "=" + binding.overridePath);
+                    if (binding.HasOverride()) found.push_back(binding.id + "=" + binding.overridePath);
         return found;
     }
 

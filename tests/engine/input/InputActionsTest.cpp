@@ -132,10 +132,10 @@ TEST_F(InputActions, TheTouchScreenKeepsWhereItsPrimaryTouchIs) {
     inputtest::Touch(engine(), 5, 5, true, 1);
     Step();
     EXPECT_EQ(input.touchPosition(), glm::vec2(320, 210));
-    EXPECT_TRUE(input.isTouchPressed());
+    EXPECT_TRUE(input.IsTouchPressed());
     inputtest::Touch(engine(), 330, 215, false);
     Step();
-    EXPECT_FALSE(input.isTouchPressed());
+    EXPECT_FALSE(input.IsTouchPressed());
     EXPECT_EQ(input.touchPosition(), glm::vec2(330, 215));
 }
 

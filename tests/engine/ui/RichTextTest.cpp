@@ -196,8 +196,8 @@ TEST_F(RichTextLayout, TheDyslexiaFontHasItsOwnMetrics) {
     auto& fonts = engine().Get<engine::FontLibrary>();
     const engine::Font& ui = fonts.Get("UI");
     const engine::Font& dyslexic = fonts.Get("DialogueDyslexic");
-    ASSERT_TRUE(ui.loaded());
-    ASSERT_TRUE(dyslexic.loaded()) << "OpenDyslexic is not installed";
+    ASSERT_TRUE(ui.IsLoaded());
+    ASSERT_TRUE(dyslexic.IsLoaded()) << "OpenDyslexic is not installed";
     EXPECT_EQ(dyslexic.name(), engine::FontLibrary::kDyslexicFont);
     EXPECT_NE(ui.Advance(U'm', false), dyslexic.Advance(U'm', false));
     engine::LogCapture log;

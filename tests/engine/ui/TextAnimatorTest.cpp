@@ -53,7 +53,7 @@ TEST_F(Typewriter, ShowsCharactersWithTheirPauses) {
         EXPECT_EQ(label->maxVisibleCharacters(), check.visible == 11 ? -1 : check.visible);
         EXPECT_EQ(shownEvents, check.visible == 11 ? 1 : 0) << "at " << check.at << " s";
     }
-    EXPECT_FALSE(animator->isShowingText());
+    EXPECT_FALSE(animator->IsShowingText());
     Step(30);
     EXPECT_EQ(shownEvents, 1);
 }

@@ -141,7 +141,7 @@ TEST_F(AuthoredContent, TheGermanLanguagePackReadsAsTheGermanRecord) {
     const auto* recordPage = german->GetImage("velt2_InspectionObject_GuestBook");
     ASSERT_NE(packPage, nullptr);
     ASSERT_NE(recordPage, nullptr);
-    EXPECT_TRUE(packPage->Image->hasPicture());
+    EXPECT_TRUE(packPage->Image->HasPicture());
     EXPECT_EQ(packPage->ClueSpotPositions, recordPage->ClueSpotPositions);
     ExpectNoErrors(log);
 }

@@ -71,7 +71,7 @@ TEST_F(LanguagePacks, ACompletePackGivesEveryPartOfTheRecord) {
     EXPECT_EQ(data->AlternativeSurmisalSpellings[0].NameKey, "Deduction.Client");
     EXPECT_EQ(data->AlternativeSurmisalSpellings[0].AlternativeSpellings, (std::vector<int>{1, 0, 2}));
     EXPECT_EQ(SpriteNames(*data), (std::vector<std::string>{"German_Logo"}));
-    EXPECT_TRUE(data->LocalizableSprites[0]->hasPicture());
+    EXPECT_TRUE(data->LocalizableSprites[0]->HasPicture());
 }
 
 TEST_F(LanguagePacks, InspectionPicturesAreFoundByPartOfTheirNameWithTheirSpotPositions) {

@@ -1,0 +1,125 @@
+#include "engine/host/SdlHost.h"
+
+#include <SDL.h>
+
+#include <string>
+
+#include "engine/core/Application.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/render/Display.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/render/WindowBackend.h"
+
+namespace engine {
+namespace {
+
+constexpr int kWindowWidth = 1280;
+constexpr int kWindowHeight = 720;
+constexpr double kShortestFrame = 1.0 / 60.0;
+
+/// Window points to drawable pixels (they differ on high-density screens), origin bottom left.
+class PointMapper {
+public:
+    explicit PointMapper(SDL_Window* window) : pixels_(Display::size()) {
+        int width = kWindowWidth, height = kWindowHeight;
+        SDL_GetWindowSize(window, &width, &height);
+        toPixelsX_ = width > 0 ? pixels_.x / static_cast<float>(width) : 1.0f;
+        toPixelsY_ = height > 0 ? pixels_.y / static_cast<float>(height) : 1.0f;
+    }
+    float X(int x) const { return static_cast<float>(x) * toPixelsX_; }
+    float Y(int y) const { return pixels_.y - static_cast<float>(y) * toPixelsY_; }
+
+private:
+    glm::vec2 pixels_;
+    float toPixelsX_ = 1.0f;
+    float toPixelsY_ = 1.0f;
+};
+
+void PushPointer(Engine& engine, DeviceEventKind kind, const PointMapper& map, int x, int y) {
+    engine.devices().Push({kind, map.X(x), map.Y(y), {}, 0});
+}
+
+void PushKey(Engine& engine, DeviceEventKind kind, SDL_Keycode key) {
+    engine.devices().Push({kind, 0.0f, 0.0f, SDL_GetKeyName(key), 0});
+}
+
+double SecondsSince(std::uint64_t start) {
+    return static_cast<double>(SDL_GetPerformanceCounter() - start) / static_cast<double>(SDL_GetPerformanceFrequency());
+}
+
+}  // namespace
+
+bool SdlHost::Open(Engine& engine) {
+    if (!OpenWindow()) {
+        Close(engine);
+        return false;
+    }
+    auto backend = std::make_unique<WindowBackend>(window_);
+    if (!backend->ok()) {
+        Close(engine);
+        return false;
+    }
+    engine.Get<RenderSystem>().SetBackend(std::move(backend));
+    lastFrame_ = SDL_GetPerformanceCounter();
+    return true;
+}
+
+bool SdlHost::OpenWindow() {
+    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_GAMECONTROLLER) != 0) {
+        Log::Error(std::string("cannot open a window: ") + SDL_GetError() + "; run with --headless");
+        return false;
+    }
+    sdlStarted_ = true;
+    window_ = SDL_CreateWindow(Application::productName().c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                               kWindowWidth, kWindowHeight, SDL_WINDOW_RESIZABLE);
+    if (!window_) Log::Error(std::string("cannot open a window: ") + SDL_GetError());
+    return window_ != nullptr;
+}
+
+void SdlHost::Close(Engine& engine) {
+    if (RenderSystem* render = engine.Find<RenderSystem>()) render->SetBackend(nullptr);
+    if (window_) SDL_DestroyWindow(window_);
+    window_ = nullptr;
+    if (sdlStarted_) SDL_Quit();
+    sdlStarted_ = false;
+}
+
+bool SdlHost::PumpEvents(Engine& engine) {
+    SDL_Event event;
+    while (SDL_PollEvent(&event)) {
+        const PointMapper map(window_);
+        switch (event.type) {
+            case SDL_QUIT: engine.RequestQuit(); break;
+            case SDL_MOUSEBUTTONDOWN:
+                if (event.button.button == SDL_BUTTON_LEFT)
+                    PushPointer(engine, DeviceEventKind::PointerDown, map, event.button.x, event.button.y);
+                break;
+            case SDL_MOUSEBUTTONUP:
+                if (event.button.button == SDL_BUTTON_LEFT)
+                    PushPointer(engine, DeviceEventKind::PointerUp, map, event.button.x, event.button.y);
+                break;
+            case SDL_MOUSEMOTION:
+                PushPointer(engine, DeviceEventKind::PointerMove, map, event.motion.x, event.motion.y);
+                break;
+            case SDL_KEYDOWN:
+                if (!event.key.repeat) PushKey(engine, DeviceEventKind::KeyDown, event.key.keysym.sym);
+                break;
+            case SDL_KEYUP: PushKey(engine, DeviceEventKind::KeyUp, event.key.keysym.sym); break;
+            default: break;
+        }
+    }
+    return true;
+}
+
+double SdlHost::PaceFrame(Engine&) {
+    double elapsed = SecondsSince(lastFrame_);
+    if (elapsed < kShortestFrame) {
+        SDL_Delay(static_cast<Uint32>((kShortestFrame - elapsed) * 1000.0));
+        elapsed = SecondsSince(lastFrame_);
+    }
+    lastFrame_ = SDL_GetPerformanceCounter();
+    return elapsed;
+}
+
+}  // namespace engine

@@ -1,0 +1,30 @@
+#pragma once
+// SdlHost: runs the game in a resizable window titled with the product name, drawn by
+// WindowBackend. Mouse and keys arrive through SDL's event pump (the left button is the touch;
+// positions are turned from window points into drawable pixels, origin bottom left; held keys do
+// not repeat); closing the window asks the engine to quit. Frames are paced to at most 60 a
+// second and report their real duration.
+#include <cstdint>
+
+#include "engine/host/Host.h"
+
+struct SDL_Window;
+
+namespace engine {
+
+class SdlHost : public Host {
+public:
+    bool Open(Engine& engine) override;
+    bool PumpEvents(Engine& engine) override;
+    double PaceFrame(Engine& engine) override;
+    void Close(Engine& engine) override;
+
+private:
+    bool OpenWindow();
+
+    SDL_Window* window_ = nullptr;
+    bool sdlStarted_ = false;
+    std::uint64_t lastFrame_ = 0;
+};
+
+}  // namespace engine
