@@ -7,9 +7,8 @@ namespace engine {
 void Host::Run(Engine& engine) {
     // Pumping may itself ask to quit (a closed window, a script's quit): no frame runs after that.
     while (!engine.quitRequested() && PumpEvents(engine) && !engine.quitRequested()) {
-        const double frameTime = PaceFrame(engine);
+        engine.Step(PaceFrame(engine));
         ++framesRun_;
-        engine.Step(frameTime);
     }
 }
 

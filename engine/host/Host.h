@@ -48,7 +48,7 @@ public:
 
     /// Runs frames until PumpEvents ends the run or the engine is asked to quit.
     void Run(Engine& engine);
-    /// Frames run so far by Run, the one that failed included.
+    /// Frames Run has carried to their end (a frame that ended in a FatalError does not count).
     int framesRun() const { return framesRun_; }
 
 private:

@@ -79,13 +79,15 @@ void SdlDrawer::ApplyClip(const DrawCommand& command) {
 
 SDL_Texture* SdlDrawer::TextureFor(const Sprite& sprite) {
     if (auto it = textures_.find(&sprite); it != textures_.end()) return it->second;
-    return textures_[&sprite] = Upload(sprite.pixels());
+    return textures_[&sprite] = Upload(sprite.pixels(), SDL_PIXELFORMAT_RGBA32);
 }
 
-SDL_Texture* SdlDrawer::Upload(const Bitmap& pixels) {
+SDL_Texture* SdlDrawer::Upload(const Bitmap& pixels, std::uint32_t pixelFormat) {
     SDL_Surface* view = SdlBitmap::ViewOf(pixels);
     if (!view) return nullptr;
-    SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer_, view);
+    SDL_Surface* source = pixelFormat == SDL_PIXELFORMAT_RGBA32 ? view : SDL_ConvertSurfaceFormat(view, pixelFormat, 0);
+    SDL_Texture* texture = source ? SDL_CreateTextureFromSurface(renderer_, source) : nullptr;
+    if (source != view) SDL_FreeSurface(source);
     SDL_FreeSurface(view);
     if (texture) SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
     return texture;
@@ -145,7 +147,9 @@ const SdlDrawer::GlyphImage& SdlDrawer::Glyph(const Font& font, int pixelSize, c
     if (auto it = glyphs_.find(key); it != glyphs_.end()) return it->second;
     const Font::Glyph glyph = font.RenderGlyph(code, pixelSize, bold, italic);
     GlyphImage image;
-    image.texture = Upload(glyph.pixels);
+    // In the byte order SDL_ttf draws glyphs in: the software renderer's blending rounds
+    // differently for each texture format, and pictures must not change with the upload path.
+    image.texture = Upload(glyph.pixels, SDL_PIXELFORMAT_ARGB8888);
     if (image.texture) {
         image.width = glyph.pixels.size.x;
         image.height = glyph.pixels.size.y;

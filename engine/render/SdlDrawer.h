@@ -3,6 +3,7 @@
 // Quads are drawn as textured, vertex-coloured triangles (so turned and mirrored quads work),
 // glyphs from a per-size glyph cache, placeholders as a tinted quad with an outline and the
 // sprite's name. Textures live as long as the drawer (sprites outlive it: the library keeps them).
+#include <cstdint>
 #include <map>
 #include <tuple>
 
@@ -38,8 +39,8 @@ private:
     void DrawLabel(const std::string& text, const Rect& box, const Color& color);
     void ApplyClip(const DrawCommand& command);
     SDL_Texture* TextureFor(const Sprite& sprite);
-    /// A texture of the pixels, blended when drawn; none for empty pixels.
-    SDL_Texture* Upload(const Bitmap& pixels);
+    /// A texture of the pixels in an SDL pixel format, blended when drawn; none for empty pixels.
+    SDL_Texture* Upload(const Bitmap& pixels, std::uint32_t pixelFormat);
     const GlyphImage& Glyph(const Font& font, int pixelSize, char32_t code, bool bold, bool italic);
 
     SDL_Renderer* renderer_;
