@@ -26,7 +26,8 @@ TEST(HeadlessRun, FollowsAnInputScriptToItsEnd) {
     dir.Write("run.script", "# a short walk\nwait 10\ntap 100 200\nhold 5 5\nmove 6 6\nrelease\nkey Escape\nwait 0.5s\n");
     const auto run = RunCasebook("--headless --script " + ShellQuote((dir.path() / "run.script").string()));
     EXPECT_EQ(run.exitCode, 0) << run.output;
-    // 10 + 1 (tap) + 1 (key) + 30 (half a second) frames, and one more after the script.
+    // 10 + 1 (tap) + 1 (key) + 30 (half a second) frames, and one more after the script. Which
+    // frame each input reaches the game in is checked on the headless host itself (HeadlessHostRun).
     EXPECT_NE(run.output.find("ran 43 frames"), std::string::npos) << run.output;
 }
 

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
@@ -64,11 +65,20 @@ TEST_F(UiTweenTargets, RelativeMovesAndShakesEndWhereTheyShould) {
 }
 
 TEST_F(UiTweenTargets, StopQuietlyWhenTheirObjectIsGone) {
-    engine::Tween tween = engine::UiTweens::Fade(*group, 0.0f, 1.0f);
+    auto* kept = engine::GameObject::Create("Kept")->AddComponent<engine::CanvasGroup>();
+    engine::Tween gone = engine::UiTweens::Fade(*group, 0.0f, 1.0f);
+    engine::Tween goneColour = engine::UiTweens::Color(*image, engine::Color{0, 0, 0, 1}, 1.0f);
+    engine::Tween staying = engine::UiTweens::Fade(*kept, 0.0f, 1.0f);
     Step(2);
+    engine::LogCapture log;
     engine::GameObject::Destroy(object);
+    const float keptAlpha = kept->alpha();
     Step(2);
-    EXPECT_FALSE(tween.IsActive());
+    EXPECT_FALSE(gone.IsActive());
+    EXPECT_FALSE(goneColour.IsActive());
+    EXPECT_TRUE(staying.IsActive()) << "only the tweens of the object that went stop";
+    EXPECT_LT(kept->alpha(), keptAlpha);
+    EXPECT_TRUE(log.lines().empty()) << log.lines().front().text;
 }
 
 }  // namespace
