@@ -1,6 +1,7 @@
 #include "engine/host/HeadlessHost.h"
 
 #include <cmath>
+#include <limits>
 #include <system_error>
 
 #include "engine/core/Engine.h"
@@ -12,6 +13,14 @@ namespace engine {
 namespace {
 
 constexpr int kDefaultFrames = 600;
+
+/// A wait's frame count; a wait too long to count runs for as long as a count can say, and
+/// one that is not a number waits no frame.
+int WholeFrames(double frames) {
+    if (!(frames > 0.0)) return 0;
+    if (frames >= static_cast<double>(std::numeric_limits<int>::max())) return std::numeric_limits<int>::max();
+    return static_cast<int>(frames);
+}
 
 }  // namespace
 
@@ -54,9 +63,9 @@ bool HeadlessHost::PlayScriptUntilAFrameIsDue(Engine& engine) {
 void HeadlessHost::Carry(const ScriptCommand& command, Engine& engine) {
     using Kind = ScriptCommand::Kind;
     switch (command.kind) {
-        case Kind::WaitFrames: framesToWait_ = static_cast<int>(command.amount); break;
+        case Kind::WaitFrames: framesToWait_ = WholeFrames(command.amount); break;
         case Kind::WaitSeconds:
-            framesToWait_ = static_cast<int>(std::ceil(command.amount / engine.config().headlessFrameTime - 1e-6));
+            framesToWait_ = WholeFrames(std::ceil(command.amount / engine.config().headlessFrameTime - 1e-6));
             break;
         case Kind::Tap:
             PushPointer(engine, DeviceEventKind::PointerDown, command.x, command.y);

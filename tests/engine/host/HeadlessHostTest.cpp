@@ -3,6 +3,7 @@
 // for the frames whose screenshots are taken.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -104,6 +105,9 @@ TEST_F(HeadlessHostRun, RunsForTheFramesItWasGivenOrToTheEndOfItsScript) {
         {"the frames outlast a shorter script", 6, std::vector{Command(Kind::WaitFrames, 2)}, 6},
         {"a quit ends the run before the next frame", std::nullopt,
          std::vector{Command(Kind::WaitFrames, 3), Command(Kind::Quit), Command(Kind::WaitFrames, 9)}, 3},
+        {"a wait too long to count runs on to the frames given", 7, std::vector{Command(Kind::WaitFrames, 1e12)}, 7},
+        {"a wait that is not a number waits no frame", std::nullopt,
+         std::vector{Command(Kind::WaitSeconds, std::nan("")), Command(Kind::WaitFrames, 2)}, 3},
     };
     for (const Case& c : cases) {
         engine::Engine fresh;
