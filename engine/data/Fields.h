@@ -13,7 +13,8 @@
 // floats, strings, glm vectors, glm::quat (Euler degrees), Color, std::vector of any of these,
 // nested structs with their own Describe, record pointers (by asset name), GameObject and
 // component pointers or Refs (by path), and nlohmann::json (kept as written). A field that does
-// not read logs an error naming the file and the field and keeps its default.
+// not read logs an error naming the file and the field and keeps its default. A list entry that
+// names no record is kept as none and logged the same way; the rest of the list stands.
 #include <array>
 #include <functional>
 #include <memory>
@@ -133,8 +134,9 @@ public:
                 context.Error(where, "unknown field '" + it.key() + "'");
                 continue;
             }
+            // A reader that keeps the value but had to leave part of it out says why, too.
             std::string why;
-            if (!field->read(owner, it.value(), context, why))
+            if (!field->read(owner, it.value(), context, why) || !why.empty())
                 context.Error(where, "field '" + it.key() + "': " + why);
         }
     }
@@ -182,6 +184,46 @@ bool ReadFloats(float* out, const Json& json, std::string& why) {
 
 bool ReadColor(Color& out, const Json& json, std::string& why);
 
+template <class E>
+bool ReadEnum(E& out, const Json& json, std::string& why) {
+    if (json.is_number_integer()) {
+        out = static_cast<E>(json.get<long long>());
+        return true;
+    }
+    if (!json.is_string()) return why = "expected a number or a name", false;
+    const std::string name = json.get<std::string>();
+    for (const auto& [known, value] : EnumNames<E>::names)
+        if (known == name) {
+            out = value;
+            return true;
+        }
+    return why = "unknown value '" + name + "'", false;
+}
+
+template <class T>
+struct IsRecordPointer : std::false_type {};
+template <class T>
+struct IsRecordPointer<T*> : std::is_base_of<Record, std::remove_cv_t<T>> {};
+
+/// How one value read: MissingRecord is a well-formed asset name that no record has.
+enum class ValueRead { Read, MissingRecord, Failed };
+
+template <class T>
+ValueRead ReadRecordPointer(T*& out, const Json& json, std::string& why) {
+    if (json.is_null()) {
+        out = nullptr;
+        return ValueRead::Read;
+    }
+    if (!json.is_string()) return why = "expected an asset name", ValueRead::Failed;
+    const std::string name = json.get<std::string>();
+    Record* record = LoadRecordForField(name);
+    if (!record) return why = "no record named '" + name + "'", ValueRead::MissingRecord;
+    auto* typed = dynamic_cast<T*>(record);
+    if (!typed) return why = "record '" + name + "' is of another type", ValueRead::Failed;
+    out = typed;
+    return ValueRead::Read;
+}
+
 template <class T>
 bool ReadObjectReference(T*& out, const Json& json, LoadContext& context, std::string& why) {
     if (json.is_null()) {
@@ -211,99 +253,119 @@ bool ReadObjectReference(T*& out, const Json& json, LoadContext& context, std::s
     return true;
 }
 
+/// Plain values: true or false, numbers, enums by number or name, text, JSON kept as written.
+template <class T>
+bool ReadScalar(T& out, const Json& json, std::string& why) {
+    if constexpr (std::is_same_v<T, bool>) {
+        if (!json.is_boolean()) return why = "expected true or false", false;
+        out = json.get<bool>();
+    } else if constexpr (std::is_enum_v<T>) {
+        return ReadEnum(out, json, why);
+    } else if constexpr (std::is_integral_v<T>) {
+        if (!json.is_number_integer()) return why = "expected a whole number", false;
+        out = json.get<T>();
+    } else if constexpr (std::is_floating_point_v<T>) {
+        if (!json.is_number()) return why = "expected a number", false;
+        out = json.get<T>();
+    } else if constexpr (std::is_same_v<T, std::string>) {
+        if (!json.is_string()) return why = "expected text", false;
+        out = json.get<std::string>();
+    } else {
+        out = json;
+    }
+    return true;
+}
+
+/// Vectors, rotations (Euler degrees) and colours.
+template <class T>
+bool ReadMaths(T& out, const Json& json, std::string& why) {
+    if constexpr (std::is_same_v<T, glm::vec2>) {
+        return ReadFloats<2>(&out.x, json, why);
+    } else if constexpr (std::is_same_v<T, glm::vec3>) {
+        return ReadFloats<3>(&out.x, json, why);
+    } else if constexpr (std::is_same_v<T, glm::vec4>) {
+        return ReadFloats<4>(&out.x, json, why);
+    } else if constexpr (std::is_same_v<T, glm::quat>) {
+        glm::vec3 euler(0.0f);
+        if (!ReadFloats<3>(&euler.x, json, why)) return false;
+        out = Transform::QuaternionFromEuler(euler);
+        return true;
+    } else {
+        return ReadColor(out, json, why);
+    }
+}
+
+template <class T>
+ValueRead ReadListEntry(T& out, const Json& json, LoadContext& context, std::string& why) {
+    if constexpr (IsRecordPointer<T>::value) return ReadRecordPointer(out, json, why);
+    else return ReadValue(out, json, context, why) ? ValueRead::Read : ValueRead::Failed;
+}
+
+/// A list keeps an entry that names no record, as none, so that the rest of the list stands
+/// (a condition over flags reads a missing flag as false); such entries are reported once, through
+/// `why` on success. Any other bad entry fails the whole list.
+template <class T>
+bool ReadList(std::vector<T>& out, const Json& json, LoadContext& context, std::string& why) {
+    if (!json.is_array()) return why = "expected a list", false;
+    std::vector<T> values(json.size());
+    std::string left;
+    for (std::size_t i = 0; i < json.size(); ++i) {
+        std::string itemWhy;
+        const ValueRead read = ReadListEntry(values[i], json[i], context, itemWhy);
+        if (read == ValueRead::Failed) return why = "item " + std::to_string(i) + ": " + itemWhy, false;
+        if (itemWhy.empty()) continue;
+        if (read == ValueRead::MissingRecord) itemWhy += " (kept as none)";
+        left += (left.empty() ? "" : "; ") + ("item " + std::to_string(i) + ": " + itemWhy);
+    }
+    out = std::move(values);
+    why = left;
+    return true;
+}
+
+/// A handle to an object of the same scene: the path resolves into a pointer first (after every
+/// object exists), then into the Ref.
+template <class Target>
+bool ReadRef(Ref<Target>& out, const Json& json, LoadContext& context, std::string& why) {
+    if (json.is_null()) {
+        out.reset();
+        return true;
+    }
+    if (!json.is_string()) return why = "expected an object path", false;
+    auto resolved = std::make_shared<Target*>(nullptr);
+    ReadObjectReference(*resolved, json, context, why);
+    context.Defer([&out, resolved] { out.reset(*resolved); });
+    return true;
+}
+
+/// A record by asset name, or a component or game object by path.
+template <class T>
+bool ReadPointer(T& out, const Json& json, LoadContext& context, std::string& why) {
+    using Target = std::remove_cv_t<std::remove_pointer_t<T>>;
+    if constexpr (std::is_base_of_v<Record, Target>) {
+        return ReadRecordPointer(out, json, why) == ValueRead::Read;
+    } else {
+        static_assert(std::is_base_of_v<Component, Target> || std::is_same_v<Target, GameObject>,
+                      "pointer fields name records, components or game objects");
+        return ReadObjectReference(out, json, context, why);
+    }
+}
+
 }  // namespace detail
 
 template <class T>
 bool ReadValue(T& out, const Json& json, LoadContext& context, std::string& why) {
-    if constexpr (std::is_same_v<T, bool>) {
-        if (!json.is_boolean()) return why = "expected true or false", false;
-        out = json.get<bool>();
-        return true;
-    } else if constexpr (std::is_enum_v<T>) {
-        if (json.is_number_integer()) {
-            out = static_cast<T>(json.get<long long>());
-            return true;
-        }
-        if (json.is_string()) {
-            for (const auto& [name, value] : EnumNames<T>::names)
-                if (name == json.get<std::string>()) {
-                    out = value;
-                    return true;
-                }
-            return why = "unknown value '" + json.get<std::string>() + "'", false;
-        }
-        return why = "expected a number or a name", false;
-    } else if constexpr (std::is_integral_v<T>) {
-        if (!json.is_number_integer()) return why = "expected a whole number", false;
-        out = json.get<T>();
-        return true;
-    } else if constexpr (std::is_floating_point_v<T>) {
-        if (!json.is_number()) return why = "expected a number", false;
-        out = json.get<T>();
-        return true;
-    } else if constexpr (std::is_same_v<T, std::string>) {
-        if (!json.is_string()) return why = "expected text", false;
-        out = json.get<std::string>();
-        return true;
-    } else if constexpr (std::is_same_v<T, Json>) {
-        out = json;
-        return true;
-    } else if constexpr (std::is_same_v<T, glm::vec2>) {
-        return detail::ReadFloats<2>(&out.x, json, why);
-    } else if constexpr (std::is_same_v<T, glm::vec3>) {
-        return detail::ReadFloats<3>(&out.x, json, why);
-    } else if constexpr (std::is_same_v<T, glm::vec4>) {
-        return detail::ReadFloats<4>(&out.x, json, why);
-    } else if constexpr (std::is_same_v<T, glm::quat>) {
-        glm::vec3 euler(0.0f);
-        if (!detail::ReadFloats<3>(&euler.x, json, why)) return false;
-        out = Transform::QuaternionFromEuler(euler);
-        return true;
-    } else if constexpr (std::is_same_v<T, Color>) {
-        return detail::ReadColor(out, json, why);
+    if constexpr (std::is_arithmetic_v<T> || std::is_enum_v<T> || std::is_same_v<T, std::string> ||
+                  std::is_same_v<T, Json>) {
+        return detail::ReadScalar(out, json, why);
+    } else if constexpr (std::is_same_v<T, glm::vec2> || std::is_same_v<T, glm::vec3> ||
+                         std::is_same_v<T, glm::vec4> || std::is_same_v<T, glm::quat> || std::is_same_v<T, Color>) {
+        return detail::ReadMaths(out, json, why);
     } else if constexpr (detail::IsVector<T>::value) {
-        if (!json.is_array()) return why = "expected a list", false;
-        T values;
-        values.resize(json.size());
-        for (std::size_t i = 0; i < json.size(); ++i) {
-            if (!ReadValue(values[i], json[i], context, why)) {
-                why = "item " + std::to_string(i) + ": " + why;
-                return false;
-            }
-        }
-        out = std::move(values);
-        return true;
+        return detail::ReadList(out, json, context, why);
     } else if constexpr (detail::IsRef<T>::value) {
-        using Target = typename detail::IsRef<T>::Target;
-        if (json.is_null()) {
-            out.reset();
-            return true;
-        }
-        if (!json.is_string()) return why = "expected an object path", false;
-        // The path resolves into a pointer first (after every object exists), then into the Ref.
-        auto resolved = std::make_shared<Target*>(nullptr);
-        detail::ReadObjectReference(*resolved, json, context, why);
-        context.Defer([&out, resolved] { out.reset(*resolved); });
-        return true;
+        return detail::ReadRef(out, json, context, why);
     } else if constexpr (std::is_pointer_v<T>) {
-        using Target = std::remove_cv_t<std::remove_pointer_t<T>>;
-        if constexpr (std::is_base_of_v<Record, Target>) {
-            if (json.is_null()) {
-                out = nullptr;
-                return true;
-            }
-            if (!json.is_string()) return why = "expected an asset name", false;
-            Record* record = detail::LoadRecordForField(json.get<std::string>());
-            if (!record) return why = "no record named '" + json.get<std::string>() + "'", false;
-            auto* typed = dynamic_cast<Target*>(record);
-            if (!typed) return why = "record '" + json.get<std::string>() + "' is of another type", false;
-            out = typed;
-            return true;
-        } else {
-            static_assert(std::is_base_of_v<Component, Target> || std::is_same_v<Target, GameObject>,
-                          "pointer fields name records, components or game objects");
-            return detail::ReadObjectReference(out, json, context, why);
-        }
+        return detail::ReadPointer(out, json, context, why);
     } else if constexpr (detail::HasDescribe<T>::value) {
         if (!json.is_object()) return why = "expected an object", false;
         Fields<T>::Apply(out, json, context, "nested field");

@@ -2,10 +2,12 @@
 // named characters and conversation play counts, alone, negated, empty and nested.
 #include <gtest/gtest.h>
 
+#include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/data/ResourceDatabase.h"
 #include "game/BoolsAndChecks/BoolService.h"
 #include "game/Dialogue/DialogueService.h"
+#include "game/Interaction/DoorObject.h"
 #include "game/Gameplay/PlayerSystems/Deductions/DeductionWordMenu.h"
 #include "tests/game/BoolsAndChecks/StoryFlagsFixture.h"
 
@@ -172,4 +174,54 @@ TEST_F(Conditions, AConditionThatListsItselfIsFalseAndLoggedInsteadOfRecursingFo
     EXPECT_FALSE(game::BoolService::CheckCondition("c_loop_a"));
     EXPECT_TRUE(log.Contains("Condition c_loop_a depends on itself"));
     EXPECT_FALSE(game::BoolService::CheckCondition("c_loop_a")) << "the guard resets after each evaluation";
+}
+
+TEST_F(Conditions, ADoorUnlocksWhenTheSceneStartsOnlyIfItsConditionHolds) {
+    struct Case {
+        const char* check;
+        bool lockedBefore;
+        bool lockedAfter;
+    };
+    const Case cases[] = {
+        {"c_true", true, false},          {"c_false", true, true},  {"c_stray_true", true, true},
+        {nullptr, true, true},            {"c_false", false, false},
+    };
+    int index = 0;
+    for (const Case& c : cases) {
+        const std::string name = "Door" + std::to_string(index++);
+        const std::string check = c.check ? R"(, "check": ")" + std::string(c.check) + "\"" : "";
+        LoadScene(name, R"({"objects": [{"name": ")" + name + R"(", "components": [
+            {"type": "DoorObject", "fields": {"Locked": )" + (c.lockedBefore ? "true" : "false") + R"(}},
+            {"type": "CheckDoorUnlockOnStart", "fields": {"door": ")" + name + "\"" + check + "}}]}]}",
+                  engine::LoadSceneMode::Additive);
+        const auto* door = engine::GameObject::Find(name)->GetComponent<game::DoorObject>();
+        EXPECT_EQ(door->Locked, c.lockedAfter) << name << " with " << (c.check ? c.check : "no condition");
+    }
+}
+
+using ConditionLists = testsupport::StoryFlagsFixture;
+
+TEST_F(ConditionLists, AListNamingAMissingFlagKeepsTheRestAndReadsTheMissingOneAsFalse) {
+    struct Case {
+        const char* name;
+        const char* type;
+        const char* fields;
+        bool expected;
+    };
+    const Case cases[] = {
+        {"c_and_on_missing", "CheckAllAnd", R"({"stateBools": ["b_on", "b_missing"]})", false},
+        {"c_and_on_missing_negated", "CheckAllAnd", R"({"stateBools": ["b_on", "b_missing"], "negate": true})", true},
+        {"c_or_missing_on", "CheckAllOr", R"({"stateBools": ["b_missing", "b_on"]})", true},
+        {"c_or_missing_only", "CheckAllOr", R"({"stateBools": ["b_missing"]})", false},
+        {"c_multichecks_missing", "CheckMultiChecksAnd", R"({"stateChecks": ["c_missing"]})", false},
+    };
+    for (const Case& c : cases) Record(std::string("Checks/") + c.name + ".json", c.type, c.fields);
+    engine::LogCapture log;
+    SetupWorld();
+    for (int round = 0; round < 2; ++round)
+        for (const Case& c : cases) EXPECT_EQ(game::BoolService::CheckCondition(c.name), c.expected) << c.name;
+    EXPECT_EQ(log.Count("no record named 'b_missing'"), 4) << "once per list that names it, when it loads";
+    EXPECT_EQ(log.Count("no record named 'c_missing'"), 1);
+    EXPECT_TRUE(log.Contains(
+        "c_and_on_missing.json: CheckAllAnd: field 'stateBools': item 1: no record named 'b_missing' (kept as none)"));
 }
