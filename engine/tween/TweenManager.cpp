@@ -27,6 +27,9 @@ using detail::TweenNode;
 
 namespace {
 
+// Every "has this time come" test of the tween clock, so that no step runs a frame late.
+bool IsDue(double now, double at) { return now + kTimeTolerance >= at; }
+
 // Serials are unique across every engine of the process, so a handle kept from an engine that
 // has gone can never match a slot of the next one.
 std::uint64_t nextSerial = 1;
@@ -231,11 +234,11 @@ void TweenManager::AdvanceRoot(std::uint32_t index, double dt) {
 
 bool TweenManager::Advance(std::uint32_t index, double t, Walk& walk) {
     TweenNode& n = nodes_[index];
-    if (n.complete || t + kTimeTolerance < n.delay) return true;
+    if (n.complete || !IsDue(t, n.delay)) return true;
     const double inner = std::max(0.0, t - n.delay);
     for (int guard = 0; guard < kMostLoopsPerUpdate; ++guard) {
         const double loopEnd = n.duration * (n.loop + 1);
-        if (n.duration > 0.0 && inner + kTimeTolerance < loopEnd) break;
+        if (n.duration > 0.0 && !IsDue(inner, loopEnd)) break;
         if (!Render(index, n.duration, walk)) return false;
         if (!FinishLoop(index, walk)) return false;
         if (n.complete) return true;
@@ -268,7 +271,7 @@ bool TweenManager::RenderSequence(std::uint32_t index, double local, Walk& walk)
     // Children are kept sorted by start time, so the walk stops at the first one not yet due.
     for (std::uint32_t c = n.firstChild; c != kNoNode; c = nodes_[c].nextSibling) {
         const double start = nodes_[c].startInParent;
-        if (t < start) break;
+        if (!IsDue(t, start)) break;
         if (!Advance(c, t - start, walk)) return false;
     }
     return true;

@@ -21,6 +21,9 @@
 #include "game/InstanceAreas/InstanceArea.h"
 #include "game/InstanceAreas/InstanceService.h"
 #include "game/Platforms/PlatformManager.h"
+#include "engine/ui/CanvasGroup.h"     // SplashScreen describes its canvas group and video
+#include "engine/video/VideoPlayer.h"
+#include "game/UI/Scripts/Misc/SplashScreen.h"
 #include "game/Utility/MainService.h"
 #include "tests/support/EngineFixture.h"
 #include "tests/support/Png.h"
@@ -76,6 +79,23 @@ TEST_F(BootFlow, BootsThroughTheServicesAndTheSplashToTheMainMenu) {
     auto* fade = engine::GameObject::Find("Services/FadeCanvas/Fade")->GetComponent<engine::Image>();
     EXPECT_LT(fade->alpha(), 0.05f) << "the fade has revealed the menu";
     EXPECT_EQ(log.Count("[GAME SETUP] "), 1);
+}
+
+TEST_F(BootFlow, TheSplashAsksForTheMainMenuOnTheFrameOfItsFiveAndAThirdSeconds) {
+    engine::SceneManager::LoadSceneAsync("Scene_Boot");
+    game::SplashScreen* splash = nullptr;
+    ASSERT_TRUE(StepUntil([&] {
+        engine::GameObject* object = engine::GameObject::Find("Splash");
+        splash = object ? object->GetComponent<game::SplashScreen>() : nullptr;
+        return splash && !splash->_sequence.IsNone();
+    }, 5)) << "the splash has started";
+    // Its sequence was made this frame and first moves on the next: 5.3 s is 318 frames of 1/60 s.
+    int frames = 0;
+    while (CurrentArea() != "MainMenuArea" && frames < 400) {
+        Step();
+        ++frames;
+    }
+    EXPECT_EQ(frames, 318);
 }
 
 TEST(BootRun, TheHeadlessGameShowsTheSplashAndThenTheMainMenu) {

@@ -96,6 +96,20 @@ const Case kCases[] = {
          s.InsertCallback(0.25f, [&w] { w.x = 0.6f; });
      },
      {{30, 0.6f, ""}, {45, 0.8f, ""}, {60, 1.0f, ""}, {75, 1.5f, ""}, {90, 2.0f, ""}}},
+    {"StepsAtTimesNotExactInBinaryRunOnTheirOwnFrame",
+     [](Sequence& s, World& w) {
+         s.InsertCallback(0.3f, w.Note("a")).InsertCallback(0.4f, w.Note("b")).InsertCallback(0.6f, w.Note("c"));
+         s.InsertCallback(5.3f, w.Note("d"));
+     },
+     {{17, 0, ""}, {18, 0, "a"}, {23, 0, "a"}, {24, 0, "a b"}, {35, 0, "a b"}, {36, 0, "a b c"},
+      {317, 0, "a b c"}, {318, 0, "a b c d"}}},
+    {"AppendedStepsAfterInexactIntervalsRunOnTheirOwnFrame",
+     [](Sequence& s, World& w) {
+         s.AppendInterval(0.3f).AppendCallback(w.Note("a")).AppendInterval(0.1f).AppendCallback(w.Note("b"));
+         s.AppendInterval(0.2f).AppendCallback(w.Note("c")).AppendInterval(4.7f).AppendCallback(w.Note("d"));
+     },
+     {{17, 0, ""}, {18, 0, "a"}, {23, 0, "a"}, {24, 0, "a b"}, {35, 0, "a b"}, {36, 0, "a b c"},
+      {317, 0, "a b c"}, {318, 0, "a b c d"}}},
     {"ATweenPlacedTwiceIsRefused",
      [](Sequence& s, World& w) {
          Tween t = w.MoveX(1, 0.5f);
