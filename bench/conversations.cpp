@@ -1,6 +1,6 @@
 // Reading the game's conversations when the services scene is created: 300 conversation files
 // of 60 lines each (spoken lines, start commands, comments and end options in six sections),
-// converted into the conversation table.
+// converted into the conversation table; and one file of very many sections.
 #include <benchmark/benchmark.h>
 
 #include <memory>
@@ -51,7 +51,21 @@ void BM_ConvertThreeHundredConversationFiles(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * 300);
 }
 
+// One file of many small sections, each jumping to the next: reading grows with the number of
+// sections, not with its square.
+void BM_ConvertOneFileOfManySections(benchmark::State& state) {
+    const int sections = static_cast<int>(state.range(0));
+    engine::TextAsset file;
+    file.setName("long_conversation");
+    for (int section = 0; section < sections; ++section)
+        file.text += "section s" + std::to_string(section) + "\n{\nDuck = Line " + std::to_string(section) +
+                     "\nend-check jump s" + std::to_string((section + 1) % sections) + "\n}\n";
+    for (auto _ : state) benchmark::DoNotOptimize(game::DialogueService::ConvertFile(file));
+    state.SetItemsProcessed(state.iterations() * sections);
+}
+
 }  // namespace
 
+BENCHMARK(BM_ConvertOneFileOfManySections)->Arg(5000)->Arg(80000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ConvertThreeHundredConversationFiles)->Unit(benchmark::kMillisecond);
 BENCHMARK_MAIN();

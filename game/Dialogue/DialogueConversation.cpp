@@ -17,10 +17,10 @@ const DialogueLine* DialogueConversation::StartConversation() {
 // The resume point when the file still has it, else the file's first section; then the first
 // start check whose condition holds wins over both.
 int DialogueConversation::ChooseStartSection() const {
-    int chosen = SectionIndex(StartSection);
+    int chosen = Sections.IndexOf(StartSection);
     if (chosen < 0 && !Sections.empty()) chosen = 0;
     for (const StartSectionCheck& check : StartSectionChecks) {
-        const int section = SectionIndex(check.startSection);
+        const int section = Sections.IndexOf(check.startSection);
         if (section >= 0 && BoolService::CheckCondition(check.StateCheck)) return section;
     }
     return chosen;
@@ -54,7 +54,7 @@ std::vector<DialogueSectionEndOption> DialogueConversation::GetFinalOptions() co
 }
 
 void DialogueConversation::ChangeCurrentSection(const std::string& id) {
-    _currentSection = SectionIndex(id);
+    _currentSection = Sections.IndexOf(id);
     _currentIndex = -1;
     if (_currentSection < 0) engine::Log::Warning("conversation " + Id + " has no section " + id);
 }
@@ -77,14 +77,11 @@ std::vector<std::string> DialogueConversation::GetFutureCommandsInSection() cons
     return commands;
 }
 
-const DialogueSection* DialogueConversation::FindSection(const std::string& id) const {
-    const int index = SectionIndex(id);
-    return index < 0 ? nullptr : &Sections[static_cast<std::size_t>(index)];
-}
+const DialogueSection* DialogueConversation::FindSection(const std::string& id) const { return Sections.Find(id); }
 
 const DialogueSection* DialogueConversation::GetCurrentSection() const {
     if (_currentSection < 0 || _currentSection >= static_cast<int>(Sections.size())) return nullptr;
-    return &Sections[static_cast<std::size_t>(_currentSection)];
+    return &Sections.at(static_cast<std::size_t>(_currentSection));
 }
 
 const DialogueLine* DialogueConversation::LineAt(int index) const {
@@ -96,12 +93,6 @@ const DialogueLine* DialogueConversation::LineAt(int index) const {
 int DialogueConversation::LastIndex() const {
     const DialogueSection* section = GetCurrentSection();
     return section ? static_cast<int>(section->Lines.size()) - 1 : -1;
-}
-
-int DialogueConversation::SectionIndex(const std::string& id) const {
-    for (std::size_t i = 0; i < Sections.size(); ++i)
-        if (Sections[i].Id == id) return static_cast<int>(i);
-    return -1;
 }
 
 }  // namespace game

@@ -11,6 +11,7 @@
 #include "game/Dialogue/DialogueLine.h"
 #include "game/Dialogue/DialogueSection.h"
 #include "game/Dialogue/DialogueSectionEndOption.h"
+#include "game/Dialogue/DialogueSections.h"
 #include "game/Dialogue/StartSectionCheck.h"
 
 namespace game {
@@ -24,7 +25,7 @@ public:
     std::string Id;  // the name of the file it was read from
     std::string StartSection;
     std::vector<StartSectionCheck> StartSectionChecks;
-    std::vector<DialogueSection> Sections;  // file order; ids are unique
+    DialogueSections Sections;  // by id, in file order
     ShotType OneShot = ShotType::None;
     int Plays = 0;  // number of starts; saved
 
@@ -51,7 +52,6 @@ public:
 private:
     const DialogueLine* LineAt(int index) const;
     int LastIndex() const;
-    int SectionIndex(const std::string& id) const;
     int ChooseStartSection() const;
 
     int _currentSection = -1;  // index into Sections; -1 none

@@ -219,11 +219,11 @@ void DialogueFileReader::OpenSection(std::string_view line) {
 void DialogueFileReader::CloseSection() {
     optionCounter_ = -1;
     inSection_ = false;
-    if (conversation_.FindSection(open_.Id)) {
-        Warn(openSource_.line, "section " + open_.Id + " is already defined in this file; this copy is skipped");
+    const std::string id = open_.Id;
+    if (!conversation_.Sections.Add(std::move(open_))) {
+        Warn(openSource_.line, "section " + id + " is already defined in this file; this copy is skipped");
         return;
     }
-    conversation_.Sections.push_back(std::move(open_));
     sectionSources_.push_back(std::move(openSource_));
 }
 
@@ -261,10 +261,6 @@ void DialogueFileReader::ReadSpokenLine(std::string_view line) {
         Warn(lineNumber_, "a spoken line needs " + Quoted(kSeparator) + " between speaker and speech; skipped");
         return;
     }
-    if (parts[1].empty()) {
-        Warn(lineNumber_, "spoken line has no speech and is skipped");
-        return;
-    }
     DialogueLine spoken;
     spoken.CharacterId = std::string(parts[0].substr(0, parts[0].find(' ')));
     spoken.Speech = std::string(parts[1]);
@@ -288,23 +284,26 @@ void DialogueFileReader::Finish() {
 
 // A box shows a section's first line as soon as it enters it, so an empty section cannot play.
 void DialogueFileReader::DropSectionsWithoutLines() {
-    std::vector<DialogueSection>& sections = conversation_.Sections;
-    for (std::size_t i = 0; i < sections.size();) {
-        if (!sections[i].Lines.empty()) {
-            ++i;
+    DialogueSections kept;
+    std::vector<SectionSource> keptSources;
+    for (std::size_t i = 0; i < conversation_.Sections.size(); ++i) {
+        DialogueSection& section = conversation_.Sections.at(i);
+        if (section.Lines.empty()) {
+            Warn(sectionSources_[i].line, "section " + section.Id + " has no lines and is skipped");
             continue;
         }
-        Warn(sectionSources_[i].line, "section " + sections[i].Id + " has no lines and is skipped");
-        sections.erase(sections.begin() + static_cast<std::ptrdiff_t>(i));
-        sectionSources_.erase(sectionSources_.begin() + static_cast<std::ptrdiff_t>(i));
+        kept.Add(std::move(section));
+        keptSources.push_back(std::move(sectionSources_[i]));
     }
+    conversation_.Sections = std::move(kept);
+    sectionSources_ = std::move(keptSources);
 }
 
 // A jump into a section the file lacks would leave the box with nothing to show, so it goes;
 // an end naming one is harmless: the next start then begins in the first section.
 void DialogueFileReader::CheckSectionReferences() {
     for (std::size_t s = 0; s < conversation_.Sections.size(); ++s) {
-        DialogueSection& section = conversation_.Sections[s];
+        DialogueSection& section = conversation_.Sections.at(s);
         SectionSource& source = sectionSources_[s];
         for (std::size_t o = 0; o < section.EndOptions.size();) {
             const DialogueSectionEndOption& option = section.EndOptions[o];

@@ -9,10 +9,12 @@
 //
 // The text is UTF-8; a leading byte-order mark is dropped. Whatever the language gives no
 // meaning to is skipped with an engine-log line naming the conversation and the line: a line
-// that is not UTF-8, a spoken line without " = " or without speech, an end-check without its
+// that is not UTF-8, a spoken line without " = ", an end-check without its
 // keyword and section, a section without an id or with an id already used, a section without
 // lines, a jump or start check to a section the file lacks. A UTF-16 file is refused whole.
-// Reading never fails: the worst file gives a conversation without sections.
+// A spoken line with empty speech (a line that is only voiced) is kept, so that the voice-line
+// numbers of the lines after it stay as written. Reading never fails: the worst file gives a
+// conversation without sections.
 #include <string>
 #include <string_view>
 #include <vector>

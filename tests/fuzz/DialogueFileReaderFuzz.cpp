@@ -1,6 +1,6 @@
 // libFuzzer target for the conversation file reader. Any bytes must read into a conversation
 // without a crash, a leak or a sanitizer report; the conversation must keep the promises the
-// dialogue boxes rely on (every section has lines with speech, every jump and start check names
+// dialogue boxes rely on (every section has lines with a speaker, every jump and start check names
 // a section of the file, ids are unique); and walking it the way a box does must stay in bounds.
 
 #include <cstddef>
@@ -30,7 +30,7 @@ void CheckPromises(const game::DialogueConversation& conversation) {
         Require(ids.insert(section.Id).second);
         Require(!section.Lines.empty());
         for (const game::DialogueLine& line : section.Lines) {
-            Require(!line.Speech.empty() && !line.CharacterId.empty());
+            Require(!line.CharacterId.empty());  // the speech may be empty: a line that is only voiced
             Require(line.VoiceLineIndex > lastVoiceLine);
             lastVoiceLine = line.VoiceLineIndex;
         }

@@ -68,18 +68,23 @@ const FileCase kWellFormed[] = {
      "   # an indented comment\n\n\r\nend-check end-dialogue a\r}",
      "SPEECH None start=a\nsection a:\n  duck \"caf\xC3\xA9 ol\xC3\xA9\" #1\n  option 0 end a",
      {}},
+    {"AVoicedLineWithoutSpeechIsKeptAndKeepsTheNumbersAfterIt",
+     "section a\n{\nduck =  = vo_only\nduck = next\nend-check jump b\n}\nsection b\n{\nclerk = later\n"
+     "end-check end-dialogue a\n}\n",
+     "SPEECH None start=a\nsection a:\n  duck \"\" #1 voice=vo_only\n  duck \"next\" #2\n  option 0 jump b\n"
+     "section b:\n  clerk \"later\" #3\n  option 0 end a",
+     {}},
     {"AFileWithoutSectionsHasNoStartSection",
      "SPEECH\nONE-SHOT\n", "SPEECH One start=", {"Conversation test: has no section with lines"}},
 };
 
 const FileCase kMalformed[] = {
     {"MalformedLinesAreSkippedAndCountNothing",
-     "section\nsection a\n{\nduck says hello\nduck = \nduck =  = voice\nduck = fine\nend-check jump\n"
+     "section\nsection a\n{\nduck says hello\nduck = \nduck = fine\nend-check jump\n"
      "end-check [c_yes] end-dialogue\nend-check end-dialogue a\n}\n",
      "SPEECH None start=a\nsection a:\n  duck \"fine\" #1\n  option 0 end a",
      {"Conversation test, line 1: section has no id", "line 4: a spoken line needs \" = \"",
-      "line 5: a spoken line needs", "line 6: spoken line has no speech", "line 8: end-check needs",
-      "line 9: end-check needs"}},
+      "line 5: a spoken line needs", "line 7: end-check needs", "line 8: end-check needs"}},
     {"UnknownSectionsEmptySectionsAndDuplicates",
      "start-section [c_yes] ghost\nsection a\n{\nduck = a\nend-check jump empty\nend-check jump nowhere\n"
      "end-check end-dialogue nowhere\nend-check end-dialogue a\n}\nsection empty\n{\nend-check end-dialogue a\n}\n"
