@@ -211,8 +211,8 @@ bool InstanceService::CanStartChange(const InstanceArea* newArea) {
         engine::Log::Error("area change ignored: no area was given");
         return false;
     }
-    // One change at a time: a second one would start a second pair of loads over the first.
-    if (LoadingScene) {
+    // One load at a time: a second change before the reveal would start its loads over the first's.
+    if (Instance->_changeBeforeReveal) {
         engine::Log::Warning("area change to " + name + " ignored: an area change is already running");
         return false;
     }
@@ -222,6 +222,9 @@ bool InstanceService::CanStartChange(const InstanceArea* newArea) {
 void InstanceService::ChangeInstance(InstanceArea* newArea, const glm::vec3& teleportPlayerPosition, int room,
                                      bool canAutoSave, const std::optional<std::string>& teleportName, bool instant) {
     if (!CanStartChange(newArea)) return;
+    // Between a reveal and its first playable frame: that frame's step runs now, before this
+    // change takes the controls away again.
+    Instance->_fadeSequence.Complete(true);
     // The autosave runs while the area being left is still current, so the save holds it.
     const bool autoSaved = canAutoSave && CheckForAutoSave(false);
     PrepareChange(autoSaved, instant, room);
@@ -237,6 +240,7 @@ void InstanceService::ChangeInstance(InstanceArea* newArea, const glm::vec3& tel
 
 void InstanceService::PrepareChange(bool autoSaved, bool instant, int room) {
     LoadingScene = true;
+    Instance->_changeBeforeReveal = true;
     if (PlayerUnit::Instance && PlayerUnit::Instance->interactionChecker)
         PlayerUnit::Instance->interactionChecker->ClearAll();
     MenuService::PauseMenuUsable = false;
@@ -257,7 +261,6 @@ void InstanceService::LeaveCurrentArea() {
 // ---- fade to dark and loads ----------------------------------------------------------------
 
 void InstanceService::FadeUp() {
-    _fadeSequence.Complete(true);
     if (FadeAnimation::Instance)
         FadeAnimation::Instance->Play(InstantLoad ? 0.3f : 0.5f, -1.0f, 0.5f, kFadeSortingOrder, false, true, false);
     _fadeSequence = engine::Tweens::CreateSequence();
@@ -370,6 +373,7 @@ void InstanceService::FadeDown() {
 }
 
 void InstanceService::RevealArea() {
+    _changeBeforeReveal = false;
     _fadeSequence.Complete(true);
     _fadeSequence = engine::Tweens::CreateSequence();
     _fadeSequence.SetLink(this);

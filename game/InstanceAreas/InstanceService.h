@@ -9,8 +9,11 @@
 // autosave or to the main menu) -> reveal, unpaused -> 0.4 s later playable. Instant changes use
 // 0.3 s, 0.4 s and 0.15 s for the first three waits.
 //
-// Only one change runs at a time: a change asked for while LoadingScene is set is ignored (engine
-// log), so two loads never overlap. A save naming an area that is not known applies nothing.
+// Only one change loads at a time: a change asked for before the running one has begun its reveal
+// is ignored (engine log), so two loads never overlap. One asked for after the reveal began, while
+// LoadingScene is still set, runs: the first playable frame of the area being shown comes at once,
+// then the new change takes the controls away again. A save naming an area that is not known
+// applies nothing.
 #include <map>
 #include <optional>
 #include <string>
@@ -89,6 +92,8 @@ private:
     static void PrepareChange(bool autoSaved, bool instant, int room);
     static void LeaveCurrentArea();
     void FadeUp();
+    /// Set from the start of a change until its reveal begins.
+    bool _changeBeforeReveal = false;
     engine::Routine LoadSceneAsync(std::string sceneName);
     void OnLoadingSceneLoaded();
     void OnAreaSceneLoaded();

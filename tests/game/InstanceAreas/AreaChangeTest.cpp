@@ -1,5 +1,5 @@
 // The area change: its order (dark, loading scene, area scene, restore and placing, reveal,
-// playable), its timings, the placing rules, one change at a time, and applying a save's areas.
+// playable), its timings, the placing rules, one load at a time, and applying a save's areas.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -192,23 +192,49 @@ TEST_F(AreaChange, PlacesTheDetectiveAndTheFollowerByPositionOrTeleportPoint) {
     EXPECT_EQ(game::DoorObject::EnterNewAreaDirection, Facing::None);
 }
 
-TEST_F(AreaChange, ASecondChangeWhileOneRunsIsIgnoredWithALogLine) {
+TEST_F(AreaChange, ASecondChangeBeforeTheRevealIsIgnoredWithALogLine) {
     EnterAreaA();
     int loadingLoads = 0;
     auto loaded = engine::SceneManager::sceneLoaded().Add([&](engine::Scene* scene, engine::LoadSceneMode) {
         if (scene->name() == InstanceService::kLoadingScene) ++loadingLoads;
     });
+    bool finished = false;
+    InstanceService::Instance->FinishedLoadingScene.Add([&] { finished = true; });
     engine::LogCapture log;
     Change("AreaB");
-    for (double wait : {0.0, 0.3, 0.5, 0.4}) {  // before, during and after the loads
-        engine().StepSeconds(wait);
-        Change("AreaA");
-    }
+    Change("AreaA");  // at once
+    ASSERT_TRUE(StepUntil([] { return FadeAlpha() >= 0.999f; }));
+    Change("AreaA");  // in the dark
+    ASSERT_TRUE(StepUntil([&] { return loadingLoads == 1; }));
+    Change("AreaA");  // on the loading scene
+    ASSERT_TRUE(StepUntil([&] { return finished; }));
+    EXPECT_EQ(engine::Time::timeScale(), 0.0f) << "the reveal has not begun";
+    Change("AreaA");  // with the new area set up but not yet shown
     ASSERT_TRUE(FinishChange());
     engine::SceneManager::sceneLoaded().Remove(loaded);
     EXPECT_EQ(loadingLoads, 1);
     EXPECT_EQ(InstanceService::CurrentInstance->assetName(), "AreaB");
     EXPECT_EQ(log.Count("area change to AreaA ignored: an area change is already running"), 4);
+}
+
+TEST_F(AreaChange, AChangeAskedForAfterTheRevealBeganRunsAndKeepsTheControlsAway) {
+    EnterAreaA();
+    Change("AreaB");
+    ASSERT_TRUE(StepUntil([] { return engine::Time::timeScale() == 1.0f; })) << "the reveal begins";
+    ASSERT_TRUE(LoadingScene()) << "before the first playable frame";
+    engine::LogCapture log;
+    Change("AreaA");
+    EXPECT_FALSE(log.Contains("ignored"));
+    EXPECT_EQ(InstanceService::CurrentInstance->assetName(), "AreaA");
+    EXPECT_TRUE(LoadingScene());
+    EXPECT_EQ(engine::Time::timeScale(), 0.0f);
+    EXPECT_FALSE(game::MenuService::PauseMenuUsable);
+    EXPECT_TRUE(game::InteractObject::DisabledInteraction);
+    EXPECT_TRUE(game::PlayerUnit::Instance->DisableMovement);
+    ASSERT_TRUE(FinishChange());
+    EXPECT_TRUE(engine::SceneManager::GetSceneByName("SceneA"));
+    EXPECT_EQ(DetectivePosition(), glm::vec3(1, 0, 1));
+    EXPECT_FALSE(game::InteractObject::DisabledInteraction);
 }
 
 TEST_F(AreaChange, RestoreSkipsRecordsWithoutTheirObjectAndKeepsTheRest) {
