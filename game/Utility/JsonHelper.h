@@ -25,6 +25,12 @@ public:
     };
 
     static std::string WrapArray(const std::string& jsonArray);
+    /// True when the text is the wrapper form itself: a JSON object with an "items" member. Told
+    /// by the text's shape, so an array whose values merely mention "items" is not the wrapper.
+    static bool IsWrapped(const std::string& json) {
+        const OrderedJson parsed = OrderedJson::parse(json, nullptr, false);
+        return !parsed.is_discarded() && parsed.is_object() && parsed.contains("items");
+    }
 
     template <class T>
     static std::optional<std::vector<T>> FromJson(const std::string& jsonArray) {

@@ -135,7 +135,7 @@ std::string SettingsService::SaveSettings() {
 
 std::optional<std::vector<SettingsStruct>> SettingsService::UnpackSettingsFromJson(const std::string& jsonToLoad) {
     using KWS::Json::JsonHelper;
-    if (jsonToLoad.find("items") != std::string::npos) return JsonHelper::FromJsonWrapped<SettingsStruct>(jsonToLoad);
+    if (JsonHelper::IsWrapped(jsonToLoad)) return JsonHelper::FromJsonWrapped<SettingsStruct>(jsonToLoad);
     return JsonHelper::FromJson<SettingsStruct>(jsonToLoad);
 }
 

@@ -156,6 +156,23 @@ TEST_F(SettingsFile, AnUnreadableFileFallsBackToTheDefaultsAndIsReplaced) {
     }
 }
 
+TEST_F(SettingsFile, AValueThatMentionsItemsDoesNotMakeTheFileReadAsTheWrapper) {
+    const SettingsStruct record("Itemsland", 4, 5, 6, R"({"bindings":[{"items":"<Keyboard>/i"}]})", true, false,
+                                true, true, false, false, 640, 480);
+    const std::string text = "[" + SettingsStruct::WriteJson(record).dump(4) + "]";
+    const auto records = SettingsService::UnpackSettingsFromJson(text);
+    ASSERT_TRUE(records && records->size() == 1u);
+    EXPECT_EQ(records->front(), record);
+
+    WriteSettingsText(text);
+    SaveService::Setup();
+    EXPECT_EQ(settings.MusicVolume, 4) << "the stored file is applied, not replaced by the defaults";
+    EXPECT_EQ(settings.GetRebinds(), record.Rebinds);
+    const std::optional<SettingsStruct> stored = StoredRecord();
+    ASSERT_TRUE(stored);
+    EXPECT_EQ(stored->Rebinds, record.Rebinds) << "the file is left as it was";
+}
+
 TEST_F(SettingsFile, TheJsonHelperReadsOnlyArraysOfTheRecord) {
     using game::KWS::Json::JsonHelper;
     EXPECT_EQ(JsonHelper::WrapArray("[1]"), "{ \"items\": [1]}");
