@@ -1,9 +1,56 @@
 #include "app/InputScript.h"
 
+#include <charconv>
+#include <cmath>
+#include <limits>
 #include <sstream>
+#include <string_view>
+#include <system_error>
+#include <type_traits>
+
+#include "engine/input/ControlPath.h"
 
 namespace app {
 namespace {
+
+constexpr int kFramesPerSecond = 60;
+constexpr double kMostSeconds = static_cast<double>(std::numeric_limits<int>::max()) / kFramesPerSecond;
+
+/// The whole token as a number of T, or none: "1.5x", "inf" and "nan" fail; so does a number out
+/// of T's range, which sets `outOfRange`.
+template <class T>
+std::optional<T> WholeNumber(std::string_view token, bool& outOfRange) {
+    T value{};
+    const char* end = token.data() + token.size();
+    const auto [stop, error] = std::from_chars(token.data(), end, value);
+    outOfRange = error == std::errc::result_out_of_range;
+    if (error != std::errc() || stop != end) return std::nullopt;
+    if constexpr (std::is_floating_point_v<T>)
+        if (!std::isfinite(value)) return std::nullopt;
+    return value;
+}
+
+// "wait 30" is a whole number of frames, "wait 1.5s" seconds; either must fit a run's frame count.
+bool ReadWait(std::istringstream& in, ScriptCommand& command, std::string& why) {
+    std::string amount;
+    if (!(in >> amount)) return why = "wait needs a frame count or seconds", false;
+    const bool seconds = amount.back() == 's';
+    if (seconds) amount.pop_back();
+    bool outOfRange = false;
+    std::optional<double> value;
+    if (seconds) value = WholeNumber<double>(amount, outOfRange);
+    else if (const std::optional<long long> frames = WholeNumber<long long>(amount, outOfRange)) value = *frames;
+    if (outOfRange) return why = "wait is too long", false;
+    if (!value)
+        return why = seconds ? "wait needs a number of seconds, such as 1.5s"
+                             : "wait needs a whole number of frames, or seconds such as 1.5s",
+               false;
+    if (*value < 0) return why = "wait cannot be negative", false;
+    if (*value > (seconds ? kMostSeconds : std::numeric_limits<int>::max())) return why = "wait is too long", false;
+    command.amount = *value;
+    command.kind = seconds ? ScriptCommand::Kind::WaitSeconds : ScriptCommand::Kind::WaitFrames;
+    return true;
+}
 
 bool ReadPoint(std::istringstream& in, ScriptCommand& command) {
     return static_cast<bool>(in >> command.x >> command.y);
@@ -14,17 +61,7 @@ std::optional<ScriptCommand> ParseLine(const std::string& verb, std::istringstre
     ScriptCommand command;
     command.kind = Kind::Quit;
     if (verb == "wait") {
-        std::string amount;
-        if (!(in >> amount)) return why = "wait needs a frame count or seconds", std::nullopt;
-        const bool seconds = !amount.empty() && amount.back() == 's';
-        if (seconds) amount.pop_back();
-        try {
-            command.amount = std::stod(amount);
-        } catch (...) {
-            return why = "wait needs a number", std::nullopt;
-        }
-        if (command.amount < 0) return why = "wait cannot be negative", std::nullopt;
-        command.kind = seconds ? Kind::WaitSeconds : Kind::WaitFrames;
+        if (!ReadWait(in, command, why)) return std::nullopt;
     } else if (verb == "tap" || verb == "hold" || verb == "move") {
         command.kind = verb == "tap" ? Kind::Tap : verb == "hold" ? Kind::Hold : Kind::Move;
         if (!ReadPoint(in, command)) return why = verb + " needs X and Y", std::nullopt;
@@ -33,6 +70,8 @@ std::optional<ScriptCommand> ParseLine(const std::string& verb, std::istringstre
     } else if (verb == "key" || verb == "keydown" || verb == "keyup") {
         command.kind = verb == "key" ? Kind::Key : verb == "keydown" ? Kind::KeyDown : Kind::KeyUp;
         if (!(in >> command.text)) return why = verb + " needs a key name", std::nullopt;
+        if (!engine::ControlPath::IsKeyName(command.text))
+            return why = "unknown key '" + command.text + "'", std::nullopt;
     } else if (verb == "screenshot") {
         command.kind = Kind::Screenshot;
         if (!(in >> command.text)) return why = "screenshot needs a name", std::nullopt;

@@ -2,11 +2,13 @@
 // InputScript: the timed inputs of a headless run, one command per line ('#' starts a comment):
 //
 //   wait 30          steps 30 frames          wait 1.5s   steps frames for 1.5 s of real time
+//                    (a whole, finite number that fits a run: "wait 1.5x" or "wait inf" is a bad line)
 //   tap X Y          presses at (X, Y), steps one frame, releases there
 //   hold X Y         presses at (X, Y) and keeps the pointer down
 //   move X Y         moves the held pointer
 //   release          lifts the pointer where it is
-//   key NAME         presses and releases a key over two frames (keydown / keyup NAME for each half)
+//   key NAME         presses and releases a key over two frames (keydown / keyup NAME for each half);
+//                    NAME must be a key of the keyboard ("Escape", "Space", "Return", "E", "F1")
 //   screenshot NAME  writes NAME.png into the screenshot folder
 //   quit             ends the run
 // Screen coordinates are pixels from the bottom-left corner of the screen.

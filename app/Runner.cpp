@@ -40,7 +40,14 @@ int Runner::Run() {
     const std::unique_ptr<engine::Host> host = ChooseHost();
     int code = 1;
     if (host->Open(engine)) {
-        engine::SceneManager::LoadSceneAsync(options_.firstScene);
+        // A first scene that cannot be loaded is a fatal start-up error: the run ends, failing.
+        bool startFailed = false;
+        engine::SceneManager::LoadSceneAsync(options_.firstScene)->completed.Add([&](engine::AsyncOperation& load) {
+            if (!load.failed()) return;
+            engine::Log::Error("fatal: the first scene \"" + options_.firstScene + "\" could not be loaded");
+            startFailed = true;
+            engine.RequestQuit();
+        });
         code = 0;
         try {
             host->Run(engine);
@@ -48,6 +55,7 @@ int Runner::Run() {
             engine::Log::Error(std::string("fatal: ") + error.what());
             code = 1;
         }
+        if (startFailed) code = 1;
     }
     host->Close(engine);
     engine.world().sceneLoaded.Remove(loaded);

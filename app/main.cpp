@@ -4,7 +4,9 @@
 //            [--content DIR] [--scene NAME]
 #include <cstdio>
 #include <cstring>
+#include <filesystem>
 #include <string>
+#include <system_error>
 
 #include "app/Runner.h"
 #include "engine/data/TextFile.h"
@@ -53,6 +55,11 @@ int main(int argc, char** argv) {
         } else {
             return Usage(("unknown argument " + arg).c_str());
         }
+    }
+    // A folder that is not there would start the game on nothing; stop before it starts.
+    if (std::error_code error; !options.contentDir.empty() && !std::filesystem::is_directory(options.contentDir, error)) {
+        std::fprintf(stderr, "casebook: content folder not found: %s\n", options.contentDir.string().c_str());
+        return 1;
     }
     return app::Runner(std::move(options)).Run();
 }

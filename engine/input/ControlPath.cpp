@@ -143,6 +143,8 @@ std::string ControlPath::KeyControl(std::string_view keyName) {
     return out;
 }
 
+bool ControlPath::IsKeyName(std::string_view keyName) { return !keyName.empty() && IsKeyboardControl(KeyControl(keyName)); }
+
 std::string ControlPath::GamepadControl(std::string_view buttonName) {
     static const std::array<std::pair<std::string_view, std::string_view>, 15> kButtons{{
         {"a", "buttonSouth"}, {"b", "buttonEast"}, {"x", "buttonWest"}, {"y", "buttonNorth"},

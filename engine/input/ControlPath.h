@@ -30,6 +30,8 @@ struct ControlPath {
 
     /// A keyboard key's name as the window or a script gives it, as a control name.
     static std::string KeyControl(std::string_view keyName);
+    /// Whether such a name names a key of the keyboard layout ("Escape", "Left Shift", "E", "F1").
+    static bool IsKeyName(std::string_view keyName);
     /// A pad button's name as the window or a script gives it, as a control name.
     static std::string GamepadControl(std::string_view buttonName);
 };

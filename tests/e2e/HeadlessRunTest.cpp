@@ -43,6 +43,14 @@ TEST(HeadlessRun, RejectsABadScriptWithItsLineNumber) {
         {"wait -3\n", "line 1: wait cannot be negative"},
         {"screenshot ../escape\n", "line 1: a screenshot name cannot contain a path"},
         {"key\n", "line 1: key needs a key name"},
+        {"wait 2\nwait 1.5x\n", "line 2: wait needs a whole number of frames"},
+        {"wait 1.5\n", "line 1: wait needs a whole number of frames"},
+        {"wait 99999999999999999999\n", "line 1: wait is too long"},
+        {"wait 99999999999s\n", "line 1: wait is too long"},
+        {"wait inf\n", "line 1: wait needs a whole number of frames"},
+        {"wait nans\n", "line 1: wait needs a number of seconds"},
+        {"wait infs\n", "line 1: wait needs a number of seconds"},
+        {"key Escape\nkeydown NoSuchKey\n", "line 2: unknown key 'NoSuchKey'"},
     };
     for (const Case& c : cases) {
         dir.Write("bad.script", c.script);
@@ -58,4 +66,21 @@ TEST(HeadlessRun, QuitEndsTheRunEarly) {
     const auto run = RunCasebook("--headless --script " + ShellQuote((dir.path() / "quit.script").string()));
     EXPECT_EQ(run.exitCode, 0);
     EXPECT_NE(run.output.find("ran 5 frames"), std::string::npos) << run.output;
+}
+
+TEST(HeadlessRun, AStartWithoutItsContentFailsWithAClearMessage) {
+    testsupport::TempDir empty;
+    struct Case {
+        std::string content;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {(empty.path() / "no_such_folder").string(), "content folder not found"},
+        {empty.path().string(), "fatal: the first scene \"Scene_Boot\" could not be loaded"},
+    };
+    for (const Case& c : cases) {
+        const auto run = RunCasebook("--headless --frames 5 --content " + ShellQuote(c.content));
+        EXPECT_NE(run.exitCode, 0) << run.output;
+        EXPECT_NE(run.output.find(c.expected), std::string::npos) << run.output;
+    }
 }
