@@ -2,7 +2,7 @@
 
 #include "engine/data/TypeRegistry.h"
 #include "game/Localization/LocalizationService.h"
-#include "game/Localization/LocalizationSources.h"
+#include "game/InputSystemPlus/Services/InputService.h"
 
 namespace game {
 
@@ -55,16 +55,17 @@ void LocalizableTMPText::OnEnable() {
 
 void LocalizableTMPText::OnDisable() { Unsubscribe(); }
 
+// The input service heard is kept, so that the label leaves the same one it joined.
 void LocalizableTMPText::Subscribe() {
     LocalizationService::OnChangeLanguage.Add(this, &LocalizableTMPText::LocaliseText);
-    if (engine::Event<>* controlsChanged = LocalizationSources::controlsChanged())
-        controlsChanged->Add(this, &LocalizableTMPText::LocaliseText);
+    _controlsSource = InputService::Instance;
+    if (_controlsSource) _controlsSource->OnControlsChanged.Add(this, &LocalizableTMPText::LocaliseText);
 }
 
 void LocalizableTMPText::Unsubscribe() {
     LocalizationService::OnChangeLanguage.Remove(this, &LocalizableTMPText::LocaliseText);
-    if (engine::Event<>* controlsChanged = LocalizationSources::controlsChanged())
-        controlsChanged->Remove(this, &LocalizableTMPText::LocaliseText);
+    if (_controlsSource) _controlsSource->OnControlsChanged.Remove(this, &LocalizableTMPText::LocaliseText);
+    _controlsSource.reset();
 }
 
 void LocalizableTMPText::Describe(engine::Fields<LocalizableTMPText>& f) {

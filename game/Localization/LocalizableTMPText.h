@@ -1,19 +1,22 @@
 #pragma once
 // LocalizableTMPText: the label component every screen uses for a keyed text. It shows the
 // localised text of its key in the font of its role and localises again whenever the language
-// or the dyslexic-font setting changes (OnChangeLanguage) and when the control scheme changes
-// (the key prompts in the text). The subscriptions start at its first Start and follow
-// enable and disable from then on.
+// or the dyslexic-font setting changes (OnChangeLanguage) and when the input service reports a
+// change of control scheme (OnControlsChanged: the key prompts in the text). The subscriptions
+// start at its first Start and follow enable and disable from then on.
 #include <string>
 
 #include "engine/core/Color.h"
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
+#include "engine/core/Ref.h"
 #include "engine/data/Fields.h"
 #include "engine/ui/RichText.h"
 #include "game/Fonts/FontType.h"
 
 namespace game {
+
+class InputService;
 
 class LocalizableTMPText : public engine::Behaviour {
 public:
@@ -43,6 +46,7 @@ private:
     void Unsubscribe();
 
     engine::RichText* _text = nullptr;
+    engine::Ref<InputService> _controlsSource;
     std::string _key;
     bool _firstKeybindInit = true;
 };

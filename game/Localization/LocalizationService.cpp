@@ -10,7 +10,11 @@
 #include "engine/core/RunStatics.h"
 #include "engine/ui/FontLibrary.h"
 #include "game/Fonts/FontService.h"
-#include "game/Localization/LocalizationSources.h"
+#include "game/Input/KeybindDisplay.h"
+#include "game/Input/KeybindIconsService.h"
+#include "game/InputSystemPlus/Services/InputService.h"
+#include "game/Utility/MainService.h"
+#include "game/Utility/SettingsService.h"
 
 namespace game {
 
@@ -62,6 +66,17 @@ std::string FontRoleName(FontType type, bool dyslexic) {
 }
 
 std::string Bold(const std::string& inner) { return "<b>" + inner + "</b>"; }
+
+const std::string& CurrentLanguage() { return SettingsService::Instance().CurrentLanguage; }
+
+bool IsGamepad() {
+    const InputService* input = InputService::Instance.get();
+    return input && input->IsGamepad();
+}
+
+std::string GamepadGlyph(const char* map, KeybindDisplay::InputKey key) {
+    return KeybindIconsService::GetBindingIcon(KeybindDisplay::FindAction(key, map), true);
+}
 
 }  // namespace
 
@@ -128,8 +143,8 @@ engine::Color LocalizationService::GetDarkerColor(const engine::Color& color) {
 }
 
 const engine::Font& LocalizationService::GetLocalFont(FontType type) {
-    if (!fontService) fontService = LocalizationSources::fontService();
-    const bool dyslexic = LocalizationSources::useDyslexicFont();
+    if (!fontService && MainService::Instance) fontService = MainService::Instance->FontService;
+    const bool dyslexic = SettingsService::Instance().UseDyslexicFont();
     std::string name = fontService ? fontService->FontNameFor(type, dyslexic) : std::string();
     if (name.empty()) name = FontRoleName(type, dyslexic);
     return engine::Engine::Current().Get<engine::FontLibrary>().Get(name);
@@ -167,45 +182,46 @@ void LocalizationService::Reset() {
 }
 
 void LocalizationService::EnsureUITexts() {
-    if (!_uiTexts) LoadLanguage(LocalizationSources::currentLanguage());
+    if (!_uiTexts) LoadLanguage(CurrentLanguage());
 }
 
 void LocalizationService::EnsureDialogueTexts() {
-    if (!_dialogueTexts) LoadLanguage(LocalizationSources::currentLanguage());
+    if (!_dialogueTexts) LoadLanguage(CurrentLanguage());
 }
 
 const TextTable& LocalizationService::EnglishTexts() {
     if (!_englishTexts) {
-        const engine::TextAsset* asset = LocalizationSources::englishUI();
+        const engine::TextAsset* asset = MainService::Instance ? MainService::Instance->EnglishUI : nullptr;
         if (!asset) engine::Log::Error("Localisation: the English UI text table is missing.");
         _englishTexts = std::make_shared<const TextTable>(TextTable::Read(asset ? asset->text : std::string(), " = "));
     }
     return *_englishTexts;
 }
 
-bool LocalizationService::IsEnglish() { return LocalizationSources::currentLanguage() == kEnglish; }
+bool LocalizationService::IsEnglish() { return CurrentLanguage() == kEnglish; }
 
 std::string LocalizationService::ExpandKeyPlaceholders(std::string text) {
-    static constexpr std::array<std::pair<std::string_view, std::string_view>, 5> kPlaceholders{
-        {{"%interact", "Interact"}, {"%decline", "Decline"}, {"%inspect", "Inspect"}, {"%evidence", "Evidence"},
-         {"%playerMenu", "PlayerMenu"}}};
-    for (const auto& [placeholder, action] : kPlaceholders)
-        if (text.find(placeholder) != std::string::npos)
-            ReplaceAll(text, placeholder, ExpandBindingText(std::string(action)));
+    using Key = KeybindDisplay::InputKey;
+    static constexpr std::array<std::pair<std::string_view, Key>, 5> kPlaceholders{
+        {{"%interact", Key::Interact}, {"%decline", Key::Decline}, {"%inspect", Key::Inspect},
+         {"%evidence", Key::Evidence}, {"%playerMenu", Key::PlayerMenu}}};
+    for (const auto& [placeholder, key] : kPlaceholders)
+        if (text.find(placeholder) != std::string::npos) ReplaceAll(text, placeholder, ExpandBindingText(key));
     return text;
 }
 
 std::string LocalizationService::ExpandHints(std::string text) {
-    const bool gamepad = LocalizationSources::isGamepad();
+    using Key = KeybindDisplay::InputKey;
+    const bool gamepad = IsGamepad();
     if (text.find("%hint") != std::string::npos) {
         ReplaceAll(text, "%hint",
-                   gamepad ? "<b><size=65%>" + LocalizationSources::gamepadGlyph("Gameplay", "Hint") + "</b><size=100%>"
-                           : ExpandBindingText("Hint"));
+                   gamepad ? "<b><size=65%>" + GamepadGlyph("Gameplay", Key::Hint) + "</b><size=100%>"
+                           : ExpandBindingText(Key::Hint));
     }
     if (text.find("%hin_UI") != std::string::npos) {
         ReplaceAll(text, "%hin_UI",
-                   gamepad ? "<size=100%>" + LocalizationSources::gamepadGlyph("UI", "Hint") + "<size=100%>"
-                           : ExpandBindingText("Hint"));
+                   gamepad ? "<size=100%>" + GamepadGlyph("UI", Key::Hint) + "<size=100%>"
+                           : ExpandBindingText(Key::Hint));
     }
     return text;
 }
@@ -221,8 +237,8 @@ std::string LocalizationService::ExpandColorTags(std::string text) {
     return text;
 }
 
-std::string LocalizationService::ExpandBindingText(const std::string& action) {
-    return Bold(AddTurquoiseColor(LocalizationSources::keyDisplay(action, LocalizationSources::isGamepad())));
+std::string LocalizationService::ExpandBindingText(KeybindDisplay::InputKey key) {
+    return Bold(AddTurquoiseColor(KeybindDisplay::GetKeyDisplayString(key, IsGamepad())));
 }
 
 }  // namespace game

@@ -4,8 +4,11 @@
 // The English UI table (separator " = ") is read once; another language's UI and dialogue
 // tables (separator ",") come from its LanguageData, and only for a language in
 // AvailableLanguages with a record in _languageData: any other language loads English.
-// Lookups load the current language lazily. A missing key gives no text. The markup expands
-// key placeholders, colour tags, "<newLine>", "<bulletPoint>" and the numbered deduction blanks.
+// Lookups load the current language (the settings' CurrentLanguage) lazily. A missing key gives
+// no text. The markup expands key placeholders (the bindings of the current control scheme),
+// colour tags, "<newLine>", "<bulletPoint>" and the numbered deduction blanks. The English table
+// and the font record are MainService's; without MainService the English table is empty (logged)
+// and fonts come from the engine's roles.
 #include <map>
 #include <memory>
 #include <optional>
@@ -17,6 +20,7 @@
 #include "engine/core/Ref.h"
 #include "engine/ui/Font.h"
 #include "game/Fonts/FontType.h"
+#include "game/Input/KeybindDisplay.h"
 #include "game/Localization/TextTable.h"
 #include "game/Utility/LanguageData.h"
 
@@ -75,7 +79,7 @@ private:
     static std::string ExpandKeyPlaceholders(std::string text);
     static std::string ExpandHints(std::string text);
     static std::string ExpandColorTags(std::string text);
-    static std::string ExpandBindingText(const std::string& action);
+    static std::string ExpandBindingText(KeybindDisplay::InputKey key);
 
     static std::shared_ptr<const TextTable> _englishTexts;
     static std::shared_ptr<const TextTable> _uiTexts;

@@ -95,6 +95,7 @@ TEST_F(LanguagePacks, InspectionPicturesAreFoundByPartOfTheirNameWithTheirSpotPo
 TEST_F(LanguagePacks, APackRecordServesTheLocalisation) {
     auto data = Convert(WritePack("Languages/German"), true);
     WriteEnglish("Menu.Back = Back\nMenu.Next = Next\n");
+    LoadServices();
     game::LocalizationService::AvailableLanguages.push_back("German");
     game::LocalizationService::_languageData["German"] = data.get();
     game::LocalizationService::LoadLanguage("German");

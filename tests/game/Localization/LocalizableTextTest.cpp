@@ -4,26 +4,28 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RichText.h"
 #include "engine/ui/SpriteLibrary.h"
 #include "game/Localization/LocalizableImage.h"
 #include "game/Localization/LocalizableTMPText.h"
 #include "game/Localization/LocalizationService.h"
-#include "game/Localization/LocalizationSources.h"
+#include "engine/render/SpriteRenderer.h"
+#include "game/Localization/LocalizableSprite.h"
 #include "game/Utility/LanguageService.h"
 #include "tests/game/Localization/LocalizationFixture.h"
 
 namespace {
 
 using game::LocalizationService;
-using game::LocalizationSources;
 
 class LocalisedLabels : public testsupport::LocalizationFixture {
 protected:
     void SetUp() override {
         WriteEnglish("Menu.Back = Back\nMenu.Talk = Press %interact\nMenu.Next = Next\n");
         WriteGerman("Menu.Back,Zur\xC3\xBC" "ck\n");
+        LoadServices();
         LoadScene("Labels", R"({"objects": [
             {"name": "Title", "components": [{"type": "RichText"},
                 {"type": "LocalizableTMPText", "fields": {"_key": "Menu.Back", "fontType": "Dialogue"}}]},
@@ -34,7 +36,8 @@ protected:
             {"name": "Raw", "components": [{"type": "RichText"},
                 {"type": "LocalizableTMPText", "fields": {"_key": "Menu.Back", "ignoreLocalisation": true}}]},
             {"name": "Missing", "components": [{"type": "RichText", "fields": {"text": "placeholder"}},
-                {"type": "LocalizableTMPText", "fields": {"_key": "Menu.NotInAnyTable"}}]}]})");
+                {"type": "LocalizableTMPText", "fields": {"_key": "Menu.NotInAnyTable"}}]}]})",
+                  engine::LoadSceneMode::Additive);
         Step();
     }
 
@@ -52,7 +55,7 @@ TEST_F(LocalisedLabels, ShowTheTextOfTheirKeyInTheFontOfTheirRole) {
     EXPECT_EQ(Label("Title").text(), "Back");
     EXPECT_EQ(Label("Title").font(), "DejaVuSans");
     EXPECT_EQ(Label("Copy").text(), "Back");
-    EXPECT_EQ(Label("Prompt").text(), "Press <b><color=#217483>Interact</color></b>");
+    EXPECT_EQ(Label("Prompt").text(), "Press <b><color=#217483>E</color></b>");
     EXPECT_EQ(Label("Raw").text(), "Menu.Back");
     EXPECT_EQ(Label("Missing").text(), "") << "a missing key empties the label";
 }
@@ -64,7 +67,7 @@ TEST_F(LocalisedLabels, LocaliseAgainWhenTheLanguageChanges) {
     LocalizationService::LoadLanguage("German");
     EXPECT_EQ(Label("Title").text(), "Zur\xC3\xBC" "ck");
     EXPECT_EQ(Label("Copy").text(), "Zur\xC3\xBC" "ck");
-    EXPECT_EQ(Label("Prompt").text(), "Press <b><color=#217483>Interact</color></b>") << "English where German has no text";
+    EXPECT_EQ(Label("Prompt").text(), "Press <b><color=#217483>E</color></b>") << "English where German has no text";
     EXPECT_EQ(localised, 1);
 
     LocalizationService::LoadLanguage("English");
@@ -82,29 +85,23 @@ TEST_F(LocalisedLabels, WhileDisabledTheyMissChangesAndCatchUpWhenEnabledAgain) 
 }
 
 TEST_F(LocalisedLabels, ADialogueLabelFollowsTheDyslexicFontSetting) {
-    LocalizationSources::useDyslexicFont = [] { return true; };
-    LocalizationService::OnChangeLanguage.Invoke();  // what the settings raise when the setting changes
+    settings.SetDyslexicFont(true);
     EXPECT_EQ(Label("Title").font(), "OpenDyslexic");
     EXPECT_EQ(Label("Prompt").font(), "DejaVuSans");
-    LocalizationSources::useDyslexicFont = [] { return false; };
-    LocalizationService::OnChangeLanguage.Invoke();
+    settings.SetDyslexicFont(false);
     EXPECT_EQ(Label("Title").font(), "DejaVuSans");
 }
 
 TEST_F(LocalisedLabels, KeyPromptsFollowTheControlScheme) {
-    engine::Event<> controlsChanged;
-    bool gamepad = false;
-    LocalizationSources::controlsChanged = [&] { return &controlsChanged; };
-    LocalizationSources::isGamepad = [&] { return gamepad; };
-    LocalizationSources::keyDisplay = [](const std::string& action, bool pad) { return (pad ? "A-" : "E-") + action; };
+    UseGamepad(true);
+    EXPECT_EQ(Label("Prompt").text(), "Press <b><color=#217483>Button South</color></b>");
+    UseGamepad(false);
+    EXPECT_EQ(Label("Prompt").text(), "Press <b><color=#217483>E</color></b>");
     engine::GameObject::Find("Prompt")->SetActive(false);
-    engine::GameObject::FindIncludingInactive("Prompt")->SetActive(true);  // subscribes to the input service's event
-    EXPECT_EQ(Label("Prompt").text(), "Press <b><color=#217483>E-Interact</color></b>");
-    gamepad = true;
-    controlsChanged.Invoke();
-    EXPECT_EQ(Label("Prompt").text(), "Press <b><color=#217483>A-Interact</color></b>");
-    engine::GameObject::Find("Prompt")->SetActive(false);
-    EXPECT_FALSE(controlsChanged.HasSubscribers());
+    UseGamepad(true);
+    EXPECT_EQ(Label("Prompt").text(), "Press <b><color=#217483>E</color></b>") << "a disabled label does not listen";
+    engine::GameObject::FindIncludingInactive("Prompt")->SetActive(true);
+    EXPECT_EQ(Label("Prompt").text(), "Press <b><color=#217483>Button South</color></b>");
 }
 
 TEST_F(LocalisedLabels, SettingTheKeyLocalisesAtOnce) {
@@ -115,28 +112,46 @@ TEST_F(LocalisedLabels, SettingTheKeyLocalisesAtOnce) {
     EXPECT_EQ(Label("Raw").text(), "Menu.Next");
 }
 
-TEST_F(LocalisedLabels, ALocalisedImageShowsTheCurrentLanguagesPictureOrTheEnglishOne) {
+TEST_F(LocalisedLabels, LocalisedPicturesShowTheCurrentLanguagesPictureOrTheEnglishOne) {
     LoadScene("Pictures", R"({"objects": [{"name": "Sign", "components": [{"type": "Image"},
-        {"type": "LocalizableImage", "fields": {"image": "Sign", "EnglishSprite": "Sign_English", "key": "Sign"}}]}]})",
+        {"type": "LocalizableImage", "fields": {"image": "Sign", "EnglishSprite": "Sign_English", "key": "Sign"}}]},
+        {"name": "Poster", "components": [{"type": "SpriteRenderer", "fields": {"sprite": "Sign_English"}},
+        {"type": "LocalizableSprite", "fields": {"spriteRenderer": "Poster", "EnglishSprite": "Sign_English",
+                                                 "key": "Sign"}}]}]})",
               engine::LoadSceneMode::Additive);
+    Step();
     auto* german = OfferGerman();
     german->LocalizableSprites = {&engine::SpriteLibrary::Find("Logo_German"), &engine::SpriteLibrary::Find("Sign_German")};
-    game::LanguageService languages;
-    languages.Languages = {german};
-    LocalizationSources::languageService = [&] { return &languages; };
     auto& image = *engine::GameObject::Find("Sign")->GetComponent<engine::Image>();
+    auto& poster = *engine::GameObject::Find("Poster")->GetComponent<engine::SpriteRenderer>();
     EXPECT_EQ(image.spriteName(), "Sign_English");
+    EXPECT_EQ(poster.sprite, "Sign_English");
 
-    std::string language = "German";
-    LocalizationSources::currentLanguage = [&] { return language; };
-    LocalizationService::LoadLanguage("German");
+    engine::LogCapture log;
+    settings.ChangeLanguage("German");
     ASSERT_NE(image.sprite(), nullptr);
-    EXPECT_EQ(image.sprite()->name(), "Sign_German");
+    EXPECT_EQ(image.sprite()->name(), "Sign_German") << "the record comes from the language service";
+    EXPECT_EQ(poster.sprite, "Sign_German");
 
     german->LocalizableSprites.pop_back();
-    LocalizationService::LoadLanguage("German");
+    settings.ChangeLanguage("German");
     EXPECT_EQ(image.sprite()->name(), "Sign_English") << "no German picture of that name";
-    language = "Klingon";
-    LocalizationService::LoadLanguage("Klingon");
+    EXPECT_EQ(poster.sprite, "Sign_English");
+    EXPECT_TRUE(log.Contains("not finding sprite: Sign"));
+    settings.ChangeLanguage("Klingon");
     EXPECT_EQ(image.sprite()->name(), "Sign_English") << "no record for the language";
+    EXPECT_EQ(poster.sprite, "Sign_English");
+    EXPECT_TRUE(log.Contains("not finding language data"));
+}
+
+TEST_F(LocalisedLabels, ALocalisedSpriteFirstUpdatesWhenItStarts) {
+    OfferGerman()->LocalizableSprites = {&engine::SpriteLibrary::Find("Sign_German")};
+    settings.CurrentLanguage = "German";
+    LoadScene("Poster", R"({"objects": [{"name": "Poster", "components": [
+        {"type": "SpriteRenderer", "fields": {"sprite": "Sign_English"}},
+        {"type": "LocalizableSprite", "fields": {"spriteRenderer": "Poster", "EnglishSprite": "Sign_English",
+                                                 "key": "Sign"}}]}]})",
+              engine::LoadSceneMode::Additive);
+    auto& poster = *engine::GameObject::Find("Poster")->GetComponent<engine::SpriteRenderer>();
+    EXPECT_EQ(poster.sprite, "Sign_German");
 }

@@ -4,13 +4,12 @@
 
 #include "engine/core/Log.h"
 #include "game/Localization/LocalizationService.h"
-#include "game/Localization/LocalizationSources.h"
+#include "game/Utility/MainService.h"
 #include "tests/game/Localization/LocalizationFixture.h"
 
 namespace {
 
 using game::LocalizationService;
-using game::LocalizationSources;
 
 const char* const kEnglish =
     "// The demo's English table\n"
@@ -28,6 +27,7 @@ protected:
     void SetUp() override {
         WriteEnglish(kEnglish);
         WriteGerman(kGerman, "ACT1_gate_DUC_01,\"Hallo, Camp!\"\n", "conv_start_option_2,Weiter\n");
+        LoadServices();
     }
 };
 
@@ -76,8 +76,20 @@ TEST_F(Localisation, AnAvailableLanguageWithoutItsRecordLoadsEnglishAndSaysSo) {
 
 TEST_F(Localisation, TheCurrentLanguageComesFromTheSettingsOnTheFirstLookup) {
     OfferGerman();
-    LocalizationSources::currentLanguage = [] { return std::string("German"); };
+    settings.CurrentLanguage = "German";
     EXPECT_EQ(LocalizationService::GetLocalisedText("Menu.Back"), "Zur\xC3\xBC" "ck");
+}
+
+TEST_F(Localisation, ChangingTheLanguageInTheSettingsChangesTheDialogueLookups) {
+    OfferGerman();
+    std::string value;
+    EXPECT_FALSE(LocalizationService::GetLocalisedDialogue("ACT1_gate_DUC_01", value));
+    settings.ChangeLanguage("German");
+    ASSERT_TRUE(LocalizationService::GetLocalisedDialogue("ACT1_gate_DUC_01", value));
+    EXPECT_EQ(value, "Hallo, Camp!");
+    EXPECT_EQ(LocalizationService::GetLocalisedText("Menu.Back"), "Zur\xC3\xBC" "ck");
+    settings.ChangeLanguage("English");
+    EXPECT_FALSE(LocalizationService::GetLocalisedDialogue("ACT1_gate_DUC_01", value));
 }
 
 TEST_F(Localisation, DialogueAndOptionLookupsAnswerOnlyInAnotherLanguage) {
@@ -87,7 +99,7 @@ TEST_F(Localisation, DialogueAndOptionLookupsAnswerOnlyInAnotherLanguage) {
     EXPECT_FALSE(LocalizationService::GetLocalisedOption("conv", "start", 2, value));
 
     OfferGerman();
-    LocalizationSources::currentLanguage = [] { return std::string("German"); };
+    settings.CurrentLanguage = "German";
     LocalizationService::LoadLanguage("German");
     ASSERT_TRUE(LocalizationService::GetLocalisedDialogue("ACT1_gate_DUC_01", value));
     EXPECT_EQ(value, "Hallo, Camp!");
@@ -99,7 +111,7 @@ TEST_F(Localisation, DialogueAndOptionLookupsAnswerOnlyInAnotherLanguage) {
 }
 
 TEST_F(Localisation, AMissingEnglishTableIsLoggedAndEveryKeyGivesNoText) {
-    LocalizationSources::englishUI = [] { return static_cast<const engine::TextAsset*>(nullptr); };
+    game::MainService::Instance->EnglishUI = nullptr;
     engine::LogCapture log;
     EXPECT_EQ(LocalizationService::GetLocalisedText("Menu.Back"), std::nullopt);
     EXPECT_TRUE(log.Contains("the English UI text table is missing"));
@@ -113,12 +125,12 @@ struct MarkupCase {
 };
 
 const MarkupCase kMarkup[] = {
-    {"Press %interact", "Press <b><color=#217483>Interact</color></b>"},
+    {"Press %interact", "Press <b><color=#217483>E</color></b>"},
     {"%inspect or %evidence, %decline, %playerMenu",
-     "<b><color=#217483>Inspect</color></b> or <b><color=#217483>Evidence</color></b>, "
-     "<b><color=#217483>Decline</color></b>, <b><color=#217483>PlayerMenu</color></b>"},
-    {"%interact and %interact", "<b><color=#217483>Interact</color></b> and <b><color=#217483>Interact</color></b>"},
-    {"Hint: %hint / %hin_UI", "Hint: <b><color=#217483>Hint</color></b> / <b><color=#217483>Hint</color></b>"},
+     "<b><color=#217483>Q</color></b> or <b><color=#217483>R</color></b>, "
+     "<b><color=#217483>Backspace</color></b>, <b><color=#217483>TAB</color></b>"},
+    {"%interact and %interact", "<b><color=#217483>E</color></b> and <b><color=#217483>E</color></b>"},
+    {"Hint: %hint / %hin_UI", "Hint: <b><color=#217483>H</color></b> / <b><color=#217483>H</color></b>"},
     {"<red>No</red><newLine><bulletPoint>", "<color=#93381c>No</color>\n\xE2\x80\xA2"},
     {"<yellow>a</yellow><purple>b</purple><blue>c</blue><green>d</green><orange>e</orange><pink>f</pink>"
      "<turquoise>g</turquoise>",
@@ -153,18 +165,15 @@ TEST_F(Localisation, TenOrMoreBlanksEachKeepTheirOwnNumber) {
 }
 
 TEST_F(Localisation, KeyPlaceholdersShowTheBindingOfTheCurrentControlScheme) {
-    LocalizationSources::keyDisplay = [](const std::string& action, bool gamepad) {
-        return (gamepad ? "pad-" : "key-") + action;
-    };
-    LocalizationSources::gamepadGlyph = [](const std::string& map, const std::string& action) {
-        return "<sprite name=\"" + map + "." + action + "\">";
-    };
     EXPECT_EQ(LocalizationService::CheckForSpecialCases(std::string("%interact %hint")),
-              "<b><color=#217483>key-Interact</color></b> <b><color=#217483>key-Hint</color></b>");
-    LocalizationSources::isGamepad = [] { return true; };
+              "<b><color=#217483>E</color></b> <b><color=#217483>H</color></b>");
+    UseGamepad(true);
     EXPECT_EQ(LocalizationService::CheckForSpecialCases(std::string("%interact %hint %hin_UI")),
-              "<b><color=#217483>pad-Interact</color></b> <b><size=65%><sprite name=\"Gameplay.Hint\"></b><size=100%> "
-              "<size=100%><sprite name=\"UI.Hint\"><size=100%>");
+              "<b><color=#217483>Button South</color></b> <b><size=65%><sprite=\"Xbox_One\\leftShoulder\" index=0></b>"
+              "<size=100%> <size=100%><sprite=\"Xbox_One\\buttonNorth\" index=0><size=100%>");
+    UseGamepad(false);
+    EXPECT_EQ(LocalizationService::CheckForSpecialCases(std::string("%playerMenu")),
+              "<b><color=#217483>TAB</color></b>");
 }
 
 TEST_F(Localisation, NoTextStaysNoTextThroughTheMarkup) {
