@@ -36,10 +36,12 @@ game::GameSave LargeSave() {
         save.bools.push_back(flag);
     }
     for (int i = 0; i < 300; ++i) save.inventory["Word_Item_" + std::to_string(i)] = i % 4;
+    auto& plays = save.conversationPlays.emplace();
+    auto& starts = save.conversationStarts.emplace();
     for (int i = 0; i < 200; ++i) {
         const std::string id = "velt2_ACT1_conversation_" + std::to_string(i);
-        save.conversationPlays[id] = i % 5;
-        save.conversationStarts[id] = i % 2 ? "section_" + std::to_string(i % 7) : "";
+        plays[id] = i % 5;
+        starts[id] = i % 2 ? "section_" + std::to_string(i % 7) : "";
     }
     for (int a = 0; a < 40; ++a) {
         game::InstanceSave area;

@@ -38,7 +38,7 @@ CASEBOOK_REGISTER_COMPONENT(InstanceService)
 
 engine::Ref<InstanceService> InstanceService::Instance;
 engine::Ref<InstanceArea> InstanceService::CurrentInstance;
-std::map<std::string, InstanceSave> InstanceService::InstanceSaves;
+engine::OrderedMap<std::string, InstanceSave> InstanceService::InstanceSaves;
 std::optional<std::map<std::string, engine::Ref<InstanceArea>>> InstanceService::Instances;
 bool InstanceService::hasInstanceSave = false;
 bool InstanceService::_needsSetup = true;
@@ -162,7 +162,7 @@ void InstanceService::CheckAndCreateInstanceSave() {
     InstanceSaves[CurrentInstance->assetName()] = InstanceSnapshot::Take();
 }
 
-std::map<std::string, InstanceSave> InstanceService::SaveInstances() {
+engine::OrderedMap<std::string, InstanceSave> InstanceService::SaveInstances() {
     CheckAndCreateInstanceSave();
     return InstanceSaves;
 }

@@ -10,6 +10,7 @@
 #include "game/Gameplay/PlayerSystems/Deductions/DeductionWordMenu.h"
 #include "game/Gameplay/PlayerSystems/Inventory/PlayerInventory.h"
 #include "game/Saving/SaveHooks.h"
+#include "game/Saving/SaveSchema.h"
 #include "game/UI/Scripts/SuspectMenu/SuspectService.h"
 #include "game/Utility/SettingsService.h"
 
@@ -20,35 +21,51 @@ constexpr const char* kStillInTentFlag = "b_velt2_act3_still_in_tent";
 constexpr const char* kAct3Flag = "b_velt2_act3";
 constexpr const char* kTentArea = "Velt2_VIP_Interior";
 
+using SuspectMap = GameSave::Map<SuspectCharacter>;
+
 StateBoolData* FindFlag(std::vector<StateBoolData>& flags, const std::string& name) {
     for (StateBoolData& flag : flags)
         if (flag.Name == name) return &flag;
     return nullptr;
 }
 
-bool SameFlag(const StateBoolData& a, const StateBoolData& b) {
-    return a.Value == b.Value && a.Description == b.Description && a.Name == b.Name;
+// Two records are equal when every saved member is, as SaveSchema lists them.
+template <class T>
+bool SameSaved(const T& a, const T& b);
+template <class T>
+bool SameSaved(const std::optional<T>& a, const std::optional<T>& b);
+template <class T>
+bool SameSaved(const std::vector<T>& a, const std::vector<T>& b);
+template <class V>
+bool SameSaved(const engine::OrderedMap<std::string, V>& a, const engine::OrderedMap<std::string, V>& b);
+
+template <class T>
+bool SameSaved(const std::optional<T>& a, const std::optional<T>& b) {
+    return a.has_value() == b.has_value() && (!a || SameSaved(*a, *b));
 }
 
-bool SameWork(const DeductionWorkSave& a, const DeductionWorkSave& b) {
-    return a.currentWords == b.currentWords && a.Completed == b.Completed;
+template <class T>
+bool SameSaved(const std::vector<T>& a, const std::vector<T>& b) {
+    return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](const T& x, const T& y) { return SameSaved(x, y); });
 }
 
-bool SameSuspect(const SuspectCharacter& a, const SuspectCharacter& b) {
-    return a.isMet == b.isMet && a.firstName == b.firstName && a.lastName == b.lastName &&
-           a.foundsAttributes == b.foundsAttributes;
+template <class V>
+bool SameSaved(const engine::OrderedMap<std::string, V>& a, const engine::OrderedMap<std::string, V>& b) {
+    return std::equal(a.begin(), a.end(), b.begin(), b.end(),
+                      [](const auto& x, const auto& y) { return x.first == y.first && SameSaved(x.second, y.second); });
 }
 
-template <class Map, class Same>
-bool SameMap(const Map& a, const Map& b, Same same) {
-    if (a.size() != b.size()) return false;
-    for (auto i = a.begin(), j = b.begin(); i != a.end(); ++i, ++j)
-        if (i->first != j->first || !same(i->second, j->second)) return false;
-    return true;
+template <class T>
+bool SameSaved(const T& a, const T& b) {
+    if constexpr (kIsSavedRecord<T>) {
+        return AllSavedMembers<T>([&](const auto& member) { return SameSaved(a.*member.field, b.*member.field); });
+    } else {
+        return a == b;
+    }
 }
 
-std::map<std::string, SuspectCharacter> CopySuspects(const std::map<std::string, SuspectCharacter>& suspects) {
-    std::map<std::string, SuspectCharacter> copy;
+SuspectMap CopySuspects(const SuspectMap& suspects) {
+    SuspectMap copy;
     for (const auto& [id, suspect] : suspects) copy.emplace(id, suspect.Copy());
     return copy;
 }
@@ -91,8 +108,9 @@ void GameSave::Load() {
     RepairAct3StillInTent();
     // A save whose area the game does not know is unreadable: nothing of it is applied.
     if (!SaveHooks::loadSaves(*this)) return;
-    DialogueService::LoadConversationStarts(&conversationStarts);
-    DialogueService::LoadConversationPlays(&conversationPlays);
+    // A save without a conversation map leaves every conversation as it is.
+    DialogueService::LoadConversationStarts(conversationStarts ? &*conversationStarts : nullptr);
+    DialogueService::LoadConversationPlays(conversationPlays ? &*conversationPlays : nullptr);
     BoolService::Load(bools);
     DeductionWordMenu::currentAnswers = deductionSheets;
     SuspectService::suspectCharacters = CopySuspects(suspectCharacters);
@@ -136,17 +154,6 @@ std::string GameSave::FormatDateAndTime(const std::tm& localTime) {
     return text;
 }
 
-bool GameSave::operator==(const GameSave& other) const {
-    return Id == other.Id && Version == other.Version && DateAndTime == other.DateAndTime &&
-           PlayerPosition == other.PlayerPosition && CurrentRoom == other.CurrentRoom &&
-           CurrentInstance == other.CurrentInstance && InstanceSaves == other.InstanceSaves &&
-           inventory == other.inventory && conversationStarts == other.conversationStarts &&
-           conversationPlays == other.conversationPlays && SameMap(deductionSheets, other.deductionSheets, SameWork) &&
-           SameMap(suspectCharacters, other.suspectCharacters, SameSuspect) &&
-           completedInspections == other.completedInspections && bools.size() == other.bools.size() &&
-           std::equal(bools.begin(), bools.end(), other.bools.begin(), SameFlag) && achievements == other.achievements &&
-           interrogationSaves == other.interrogationSaves && achievementProgress == other.achievementProgress &&
-           hintSaves == other.hintSaves;
-}
+bool GameSave::operator==(const GameSave& other) const { return SameSaved(*this, other); }
 
 }  // namespace game

@@ -9,7 +9,7 @@ namespace {
 struct HeldArea {
     std::string currentInstance;
     glm::vec3 position{0.0f};
-    std::map<std::string, InstanceSave> snapshots;
+    engine::OrderedMap<std::string, InstanceSave> snapshots;
 };
 
 HeldArea& Area() {
@@ -35,12 +35,12 @@ std::tm SystemLocalTime() {
 std::function<std::optional<glm::vec3>()> SaveHooks::detectivePosition;
 std::function<glm::vec3()> SaveHooks::playerSavePosition;
 std::function<std::string()> SaveHooks::currentInstanceName;
-std::function<std::map<std::string, InstanceSave>()> SaveHooks::saveInstances;
+std::function<engine::OrderedMap<std::string, InstanceSave>()> SaveHooks::saveInstances;
 std::function<bool(const GameSave&)> SaveHooks::loadSaves;
 SaveHooks::Store<std::vector<std::string>> SaveHooks::completedInspections;
-SaveHooks::Store<std::map<std::string, std::vector<bool>>> SaveHooks::interrogationSaves;
-SaveHooks::Store<std::map<std::string, std::vector<bool>>> SaveHooks::hintSaves;
-SaveHooks::Store<std::set<std::string>> SaveHooks::achievements;
+SaveHooks::Store<engine::OrderedMap<std::string, std::vector<bool>>> SaveHooks::interrogationSaves;
+SaveHooks::Store<engine::OrderedMap<std::string, std::vector<bool>>> SaveHooks::hintSaves;
+SaveHooks::Store<engine::OrderedSet<std::string>> SaveHooks::achievements;
 SaveHooks::Store<std::vector<int>> SaveHooks::achievementProgress;
 std::function<std::tm()> SaveHooks::localTime;
 
@@ -59,9 +59,9 @@ void SaveHooks::Reset() {
         return true;
     };
     completedInspections = HeldStore<std::vector<std::string>>();
-    interrogationSaves = HeldStore<std::map<std::string, std::vector<bool>>>();
-    hintSaves = HeldStore<std::map<std::string, std::vector<bool>>>();
-    achievements = HeldStore<std::set<std::string>>();
+    interrogationSaves = HeldStore<engine::OrderedMap<std::string, std::vector<bool>>>();
+    hintSaves = HeldStore<engine::OrderedMap<std::string, std::vector<bool>>>();
+    achievements = HeldStore<engine::OrderedSet<std::string>>();
     achievementProgress = HeldStore<std::vector<int>>();
     localTime = SystemLocalTime;
 }

@@ -8,9 +8,9 @@
 // to the next save, so loading and saving again never drops a store the game cannot use yet.
 #include <ctime>
 #include <functional>
-#include <map>
+#include "engine/core/OrderedMap.h"
+#include "engine/core/OrderedSet.h"
 #include <optional>
-#include <set>
 #include <string>
 #include <vector>
 
@@ -39,14 +39,14 @@ public:
     static std::function<glm::vec3()> playerSavePosition;
     static std::function<std::string()> currentInstanceName;
     /// Snapshots the current area, then hands out copies of every area snapshot.
-    static std::function<std::map<std::string, InstanceSave>()> saveInstances;
+    static std::function<engine::OrderedMap<std::string, InstanceSave>()> saveInstances;
     /// Replaces the snapshots and begins the change into the saved area at the saved position.
     static std::function<bool(const GameSave&)> loadSaves;
 
     static Store<std::vector<std::string>> completedInspections;
-    static Store<std::map<std::string, std::vector<bool>>> interrogationSaves;
-    static Store<std::map<std::string, std::vector<bool>>> hintSaves;
-    static Store<std::set<std::string>> achievements;
+    static Store<engine::OrderedMap<std::string, std::vector<bool>>> interrogationSaves;
+    static Store<engine::OrderedMap<std::string, std::vector<bool>>> hintSaves;
+    static Store<engine::OrderedSet<std::string>> achievements;
     static Store<std::vector<int>> achievementProgress;
 
     static std::function<std::tm()> localTime;

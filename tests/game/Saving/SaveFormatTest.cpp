@@ -10,6 +10,7 @@
 #include "engine/format/NrbfObject.h"
 #include "engine/format/NrbfReader.h"
 #include "engine/format/NrbfWriter.h"
+#include "engine/format/Vector3SerializationSurrogate.h"
 #include "game/Saving/SaveFormat.h"
 #include "game/Saving/SaveGraphReader.h"
 #include "game/Saving/SaveGraphWriter.h"
@@ -98,7 +99,7 @@ TEST(SaveFormat, AFlagRecordIsLaidOutByteForByte) {
     ASSERT_TRUE(graph.IsOk()) << graph.Error();
     game::SaveGraphReader reader(1000);
     game::StateBoolData read;
-    ASSERT_TRUE(reader.Read(graph.Value(), read)) << reader.Error();
+    ASSERT_TRUE(reader.ReadRecord(graph.Value(), read)) << reader.Error();
     EXPECT_TRUE(read.Value);
     EXPECT_EQ(read.Description, "");
     EXPECT_EQ(read.Name, "b_x");
@@ -193,6 +194,40 @@ TEST(SaveFormat, MembersOfTheWrongKindMakeTheWholeReadFail) {
     EXPECT_FALSE(game::SaveFormat::ReadGameSave(Written(NrbfValue::String("a text"))).IsOk());
 }
 
+// Mono writes a member that a record inherits privately as "Base+Member"; it reads into the same
+// field. A member the game's record has no place for fails the read rather than being dropped.
+TEST(SaveFormat, InheritedMembersReadUnderMonosBaseNameAndUnplacedMembersFailTheRead) {
+    using game::SaveTypes;
+    const auto areasWithGoose = [](const std::string& positionName) {
+        auto goose = NrbfObject::Make("Casebook.NPCUnitData", kAssembly);
+        goose->Add("Conversation", SaveTypes::String(), NrbfValue::String("conv_goose"))
+            .Add(positionName, SaveTypes::Vector3(), engine::Vector3SerializationSurrogate::GetObjectData({4.0f, 0.0f, -1.0f}));
+        auto lake = NrbfObject::Make("Casebook.InstanceSave", kAssembly);
+        lake->Add("npcSaves", SaveTypes::StringMapOf(SaveTypes::Record("NPCUnitData")),
+                  NrbfCollections::MakeDictionary(SaveTypes::String(), SaveTypes::Record("NPCUnitData"),
+                                                  {{NrbfValue::String("Goose"), NrbfValue::Object(goose)}}));
+        return NrbfCollections::MakeDictionary(SaveTypes::String(), SaveTypes::Record("InstanceSave"),
+                                               {{NrbfValue::String("Velt2_Lake"), NrbfValue::Object(lake)}});
+    };
+    for (const char* name : {"Position", "BaseUnitData+Position"}) {
+        const auto read = game::SaveFormat::ReadGameSave(Written(SampleGraphWith("InstanceSaves", areasWithGoose(name), NrbfClrType::Object())));
+        ASSERT_TRUE(read.IsOk()) << name << ": " << read.Error();
+        EXPECT_EQ(read->InstanceSaves.at("Velt2_Lake").npcSaves.at("Goose").Position, glm::vec3(4.0f, 0.0f, -1.0f)) << name;
+    }
+    for (const char* name : {"SaveData+Position", "NPCUnitData+Position", "BaseUnitData+Conversation", "Positions"}) {
+        const auto read = game::SaveFormat::ReadGameSave(Written(SampleGraphWith("InstanceSaves", areasWithGoose(name), NrbfClrType::Object())));
+        ASSERT_FALSE(read.IsOk()) << name;
+        EXPECT_NE(read.Error().find(std::string("member ") + name + " of NPCUnitData has no place"), std::string::npos)
+            << read.Error();
+    }
+    NrbfValue sample = game::SaveGraphWriter::Write(savetest::BuildSampleSave());
+    auto extended = std::make_shared<NrbfObject>(*sample.AsObject());
+    extended->Add("playTime", SaveTypes::Int(), NrbfValue::Int32(3600));
+    const auto read = game::SaveFormat::ReadGameSave(Written(NrbfValue::Object(extended)));
+    ASSERT_FALSE(read.IsOk());
+    EXPECT_NE(read.Error().find("member playTime of GameSave"), std::string::npos) << read.Error();
+}
+
 // Streams that lie about their lengths and counts are refused before anything is allocated for
 // them; any byte string ends in a save or a message, never a crash.
 TEST(SaveFormat, DamagedAndHostileStreamsAreRefused) {
@@ -233,7 +268,6 @@ TEST(SaveFormat, DamagedAndHostileStreamsAreRefused) {
         {"truncated in the header", Bytes(good.begin(), good.begin() + 10)},
         {"truncated halfway", Bytes(good.begin(), good.begin() + static_cast<long>(good.size() / 2))},
         {"missing its end", Bytes(good.begin(), good.end() - 1)},
-        {"bytes after the end", trailing},
         {"an unknown record type", unknownRecord},
         {"a count of two billion", hugeArray},
         {"a million nulls in a tiny file", millionNulls},
@@ -249,6 +283,10 @@ TEST(SaveFormat, DamagedAndHostileStreamsAreRefused) {
         EXPECT_FALSE(read.IsOk()) << c.name;
         EXPECT_FALSE(read.Error().empty()) << c.name;
     }
+    // What follows the message's end is no part of it, as for the runtime's reader.
+    const auto trailed = game::SaveFormat::ReadGameSave(trailing);
+    ASSERT_TRUE(trailed.IsOk()) << trailed.Error();
+    EXPECT_TRUE(trailed.Value() == savetest::BuildSampleSave());
 
     // Truncations and single-byte changes all through a real save (every few bytes, to stay quick).
     constexpr std::size_t kStride = 29;

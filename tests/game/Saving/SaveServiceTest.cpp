@@ -76,11 +76,11 @@ TEST_F(SaveSlot, AnAutosaveWritesTheLiveGameAndTheNextStartReadsItBack) {
     EXPECT_EQ(written->CurrentRoom, 0);
     EXPECT_EQ(written->CurrentInstance, "Velt2_Reception");
     EXPECT_EQ(written->inventory.at("Word_Lantern"), 2);
-    EXPECT_EQ(written->conversationPlays.at("ACT1_reception"), 3);
+    EXPECT_EQ(written->conversationPlays.value().at("ACT1_reception"), 3);
     EXPECT_EQ(written->deductionSheets.at("Velt2_deduction_reception").currentWords.at(0), "Word_Lantern");
     EXPECT_EQ(written->suspectCharacters.at("Velt2_CharBeaverMom").firstName, "Word_First");
     EXPECT_EQ(written->completedInspections, std::vector<std::string>{"velt2_InspectionObject_GuestBook"});
-    EXPECT_EQ(written->achievements, std::set<std::string>{"Achievement.WarmingUp"});
+    EXPECT_EQ(written->achievements, engine::OrderedSet<std::string>{"Achievement.WarmingUp"});
     ASSERT_TRUE(SaveService::CanLoadSave());
     EXPECT_TRUE(*SaveService::Saves[0] == *written) << "the kept record is the one on disk";
 
@@ -312,6 +312,42 @@ TEST_F(SaveSlot, ConversationResumePointsAndPlaysGoIntoTheSlotAndComeBack) {
     SaveService::LoadSave(0);
     EXPECT_EQ(game::DialogueService::_conversationDict["ACT1_reception"].Plays, 3);
     EXPECT_EQ(game::DialogueService::_conversationDict["ACT1_reception"].StartSection, "section_2");
+}
+
+// The stores keep the order their entries came in (the conversation table in file order, items
+// as they were gained), and the slot holds them in that order.
+TEST_F(SaveSlot, TheSlotKeepsEveryStoreInTheOrderItsEntriesCameIn) {
+    SaveService::Setup();
+    PlaySomeOfTheGame();
+    game::PlayerInventory::itemCounts = {{"Word_Zebra", 1}, {"Word_Apple", 2}};
+    game::DialogueService::_conversationDict.clear();
+    for (const char* id : {"ACT2_zoo", "ACT1_reception", "ACT1_arrival"}) game::DialogueService::_conversationDict[id].Plays = 1;
+    game::SaveHooks::achievements.load({"Achievement.Time", "Achievement.Scream"});
+    SaveService::CreateSave(0);
+
+    const std::optional<GameSave> written = ReadSlot();
+    ASSERT_TRUE(written && written->conversationPlays && written->conversationStarts);
+    const auto keys = [](const auto& map) {
+        std::vector<std::string> names;
+        for (const auto& [key, value] : map) names.push_back(key);
+        return names;
+    };
+    EXPECT_EQ(keys(written->inventory), (std::vector<std::string>{"Word_Zebra", "Word_Apple"}));
+    const std::vector<std::string> fileOrder = {"ACT2_zoo", "ACT1_reception", "ACT1_arrival"};
+    EXPECT_EQ(keys(*written->conversationPlays), fileOrder);
+    EXPECT_EQ(keys(*written->conversationStarts), fileOrder);
+    EXPECT_EQ(std::vector<std::string>(written->achievements.begin(), written->achievements.end()),
+              (std::vector<std::string>{"Achievement.Time", "Achievement.Scream"}));
+}
+
+// A slot broken into lines (the Base64 reader of the phone's files skips white space) loads.
+TEST_F(SaveSlot, ASlotFileBrokenIntoLinesLoads) {
+    std::string text = engine::Base64::Encode(game::SaveFormat::WriteGameSave(savetest::BuildSampleSave()).Value());
+    for (std::size_t at = 76; at < text.size(); at += 78) text.insert(at, "\r\n");
+    WriteText(SlotPath(), text + "\n");
+    SaveService::Setup();
+    ASSERT_TRUE(SaveService::CanLoadSave());
+    EXPECT_TRUE(*SaveService::Saves[0] == savetest::BuildSampleSave());
 }
 
 TEST_F(SaveSlot, ASaveWhoseAreaIsRefusedAppliesNothingElse) {
