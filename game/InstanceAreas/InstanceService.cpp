@@ -22,7 +22,6 @@
 #include "game/Interaction/InteractObject.h"
 #include "game/Interaction/InteractionChecker.h"
 #include "game/Saving/GameSave.h"
-#include "game/Saving/SaveHooks.h"
 #include "game/Saving/SaveService.h"
 #include "game/Triggers/Sequences/TriggerService.h"
 #include "game/UI/Scripts/MenuService.h"
@@ -101,7 +100,6 @@ InstanceArea* KnownArea(const std::string& name) {
 void InstanceService::Awake() {
     if (!ClaimInstance(Instance, this)) return;
     Setup();
-    InstallSaveHooks();
     engine::SceneManager::sceneLoaded().Add(this, &InstanceService::LoadInstanceSaveData);
 }
 
@@ -126,17 +124,6 @@ void InstanceService::Setup() {
     }
     CurrentInstance = matched ? matched : KnownArea("TestMovementArea");
     if (!CurrentInstance) engine::Log::Error("the area \"TestMovementArea\" is missing from the area list");
-}
-
-void InstanceService::InstallSaveHooks() {
-    SaveHooks::detectivePosition = []() -> std::optional<glm::vec3> {
-        if (!PlayerUnit::Instance) return std::nullopt;
-        return PlayerUnit::Instance->transform()->position();
-    };
-    SaveHooks::playerSavePosition = [] { return PlayerSavePosition; };
-    SaveHooks::currentInstanceName = [] { return CurrentInstance ? CurrentInstance->assetName() : std::string(); };
-    SaveHooks::saveInstances = [] { return SaveInstances(); };
-    SaveHooks::loadSaves = [](const GameSave& save) { return LoadSaves(save); };
 }
 
 // ---- autosave and snapshots ------------------------------------------------------------------

@@ -85,7 +85,6 @@ public:
     static void ReloadInstance(bool unpauseTime, const glm::vec3& position);
 
 private:
-    static void InstallSaveHooks();
     static bool CanStartChange(const InstanceArea* newArea);
     static void PrepareChange(bool autoSaved, bool instant, int room);
     static void LeaveCurrentArea();

@@ -5,11 +5,19 @@
 
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
+#include "engine/core/Transform.h"
+#include "engine/os/LocalClock.h"
 #include "game/BoolsAndChecks/BoolService.h"
 #include "game/Dialogue/DialogueService.h"
 #include "game/Gameplay/PlayerSystems/Deductions/DeductionWordMenu.h"
 #include "game/Gameplay/PlayerSystems/Inventory/PlayerInventory.h"
-#include "game/Saving/SaveHooks.h"
+#include "game/Gameplay/Units/PlayerUnit.h"
+#include "game/InstanceAreas/InstanceService.h"
+#include "game/Saving/AchievementServiceSeam.h"
+#include "game/Saving/AchievementWorldServiceSeam.h"
+#include "game/Saving/HintAreaMenuSeam.h"
+#include "game/Saving/InterrogateMenuSeam.h"
+#include "game/Saving/InvestigateMenuSeam.h"
 #include "game/Saving/SaveSchema.h"
 #include "game/UI/Scripts/SuspectMenu/SuspectService.h"
 #include "game/Utility/SettingsService.h"
@@ -73,21 +81,21 @@ SuspectMap CopySuspects(const SuspectMap& suspects) {
 }  // namespace
 
 GameSave::GameSave(const std::string& id)
-    : Id(id), Version(engine::Application::version()), DateAndTime(FormatDateAndTime(SaveHooks::localTime())) {
+    : Id(id), Version(engine::Application::version()), DateAndTime(FormatDateAndTime(engine::LocalClock::Now())) {
     FillPlayerPosition();
-    CurrentInstance = SaveHooks::currentInstanceName();
-    InstanceSaves = SaveHooks::saveInstances();
+    if (InstanceService::CurrentInstance) CurrentInstance = InstanceService::CurrentInstance->assetName();
+    InstanceSaves = InstanceService::SaveInstances();
     FillStores();
 }
 
 void GameSave::FillPlayerPosition() {
     // The area's save position, unless the area never set one: then where the detective stands.
-    const std::optional<glm::vec3> detective = SaveHooks::detectivePosition();
-    if (!detective) return;
-    const glm::vec3 savePosition = SaveHooks::playerSavePosition();
+    if (!PlayerUnit::Instance) return;
+    const glm::vec3 detective = PlayerUnit::Instance->transform()->position();
+    const glm::vec3 savePosition = InstanceService::PlayerSavePosition;
     const float squaredLength =
         savePosition.x * savePosition.x + savePosition.y * savePosition.y + savePosition.z * savePosition.z;
-    PlayerPosition = squaredLength < 1e-10f ? *detective : savePosition;
+    PlayerPosition = squaredLength < 1e-10f ? detective : savePosition;
 }
 
 void GameSave::FillStores() {
@@ -96,30 +104,30 @@ void GameSave::FillStores() {
     conversationPlays = DialogueService::SaveConversationPlays();
     deductionSheets = DeductionWordMenu::currentAnswers;
     suspectCharacters = CopySuspects(SuspectService::suspectCharacters);
-    completedInspections = SaveHooks::completedInspections.save();
+    completedInspections = InvestigateMenuSeam::Save();
     bools = BoolService::Save();
-    achievements = SaveHooks::achievements.save();
-    interrogationSaves = SaveHooks::interrogationSaves.save();
-    achievementProgress = SaveHooks::achievementProgress.save();
-    hintSaves = SaveHooks::hintSaves.save();
+    achievements = AchievementServiceSeam::Save();
+    interrogationSaves = InterrogateMenuSeam::Save();
+    achievementProgress = AchievementWorldServiceSeam::Save();
+    hintSaves = HintAreaMenuSeam::Save();
 }
 
 void GameSave::Load() {
     RepairAct3StillInTent();
     // A save whose area the game does not know is unreadable: nothing of it is applied.
-    if (!SaveHooks::loadSaves(*this)) return;
+    if (!InstanceService::LoadSaves(*this)) return;
     // A save without a conversation map leaves every conversation as it is.
     DialogueService::LoadConversationStarts(conversationStarts ? &*conversationStarts : nullptr);
     DialogueService::LoadConversationPlays(conversationPlays ? &*conversationPlays : nullptr);
     BoolService::Load(bools);
     DeductionWordMenu::currentAnswers = deductionSheets;
     SuspectService::suspectCharacters = CopySuspects(suspectCharacters);
-    SaveHooks::completedInspections.load(completedInspections);
+    InvestigateMenuSeam::Load(completedInspections);
     LoadInventory();
-    SaveHooks::interrogationSaves.load(interrogationSaves);
-    SaveHooks::achievementProgress.load(achievementProgress);
-    SaveHooks::achievements.load(achievements);
-    SaveHooks::hintSaves.load(hintSaves);
+    InterrogateMenuSeam::Load(interrogationSaves);
+    AchievementWorldServiceSeam::Load(achievementProgress);
+    AchievementServiceSeam::Load(achievements);
+    HintAreaMenuSeam::Load(hintSaves);
 }
 
 // Some saves were written in act 3 with the detective "still in the tent" but outside it, a
