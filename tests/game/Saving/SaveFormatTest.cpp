@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <filesystem>
 
+#include "engine/format/Base64.h"
 #include "engine/format/NrbfArray.h"
 #include "engine/format/NrbfClrType.h"
 #include "engine/format/NrbfCollections.h"
@@ -11,6 +13,7 @@
 #include "engine/format/NrbfReader.h"
 #include "engine/format/NrbfWriter.h"
 #include "engine/format/Vector3SerializationSurrogate.h"
+#include "engine/os/FileSystem.h"
 #include "game/Saving/SaveFormat.h"
 #include "game/Saving/SaveGraphReader.h"
 #include "game/Saving/SaveGraphWriter.h"
@@ -333,4 +336,23 @@ TEST(SaveFormat, TheSettingsFileHoldsOneRootString) {
     ASSERT_TRUE(read.IsOk()) << read.Error();
     EXPECT_EQ(read.Value(), text);
     EXPECT_FALSE(game::SaveFormat::ReadString(game::SaveFormat::WriteGameSave(game::GameSave()).Value()).IsOk());
+}
+
+// The bytes the game writes are fixed: the sample and a busy save are kept as written when the
+// writer was last changed on purpose, and every writer since must produce them exactly.
+TEST(SaveFormat, WritesTheKeptBytesOfTheSampleAndTheBusySave) {
+    const std::filesystem::path folder = std::filesystem::path(__FILE__).parent_path() / "saves";
+    const std::pair<const char*, game::GameSave> cases[] = {{"sample.kwf", savetest::BuildSampleSave()},
+                                                           {"busy.kwf", savetest::BuildBusySave()},
+                                                           {"empty.kwf", game::GameSave()}};
+    for (const auto& [file, save] : cases) {
+        const auto bytes = game::SaveFormat::WriteGameSave(save);
+        ASSERT_TRUE(bytes.IsOk()) << file << ": " << bytes.Error();
+        const std::optional<std::string> kept = engine::FileSystem::ReadText(folder / file);
+        ASSERT_TRUE(kept) << file;
+        EXPECT_EQ(engine::Base64::Encode(bytes.Value()), *kept) << file;
+        const auto read = game::SaveFormat::ReadGameSave(bytes.Value());
+        ASSERT_TRUE(read.IsOk()) << file << ": " << read.Error();
+        EXPECT_TRUE(read.Value() == save) << file;
+    }
 }

@@ -44,4 +44,38 @@ game::GameSave BuildSampleSave() {
     return save;
 }
 
+game::GameSave BuildBusySave() {
+    game::GameSave save = BuildSampleSave();
+    save.conversationStarts.reset();
+    for (int a = 0; a < 12; ++a) {
+        game::InstanceSave area;
+        const float f = static_cast<float>(a);
+        for (int i = 0; i < a; ++i) area.npcSaves["NPC_" + std::to_string(i)] = game::NPCUnitData({f, -f, 0.5f}, i % 3 ? "conv" : "");
+        for (int i = 0; i < 12 - a; ++i) area.onEnterSaves["Volume_" + std::to_string(i)] = game::OnEnterData(i % 2 == 0, i % 3 == 0);
+        if (a % 2) area.doorSaves["Door"] = game::DoorSaveData(a % 4 == 1);
+        for (int i = 0; i < a % 5; ++i) area.pushObjSaves["Prop_" + std::to_string(i)] = game::PushableUnitData({f, 1, 2}, {0, f, 0});
+        save.InstanceSaves["Area_" + std::to_string(11 - a)] = area;
+    }
+    for (int i = 0; i < 300; ++i) {
+        game::StateBoolData flag;
+        flag.Name = "b_flag_" + std::to_string(i);
+        flag.Description = i % 7 ? "" : std::string(200 + i, 'd');
+        flag.Value = i % 3 == 0;
+        save.bools.push_back(flag);
+        save.inventory["Word_" + std::to_string(299 - i)] = i;
+        save.achievements.insert("Achievement." + std::to_string(i % 40));
+    }
+    for (int i = 0; i < 20; ++i) {
+        game::DeductionWorkSave work;
+        work.currentWords.assign(static_cast<std::size_t>(i % 6), "");
+        if (i % 6 > 2) work.currentWords[1] = "Word_" + std::to_string(i);
+        work.Completed = i % 4 == 0;
+        save.deductionSheets["Deduction_" + std::to_string(i)] = work;
+        save.hintSaves["Deduction_" + std::to_string(i)] = std::vector<bool>(static_cast<std::size_t>(i % 4), true);
+    }
+    save.interrogationSaves["Questions_Empty"] = {};
+    save.completedInspections.assign(70, "Inspection");
+    return save;
+}
+
 }  // namespace savetest
