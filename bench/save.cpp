@@ -15,11 +15,9 @@
 
 #include "engine/format/Base64.h"
 #include "engine/format/NrbfReader.h"
-#include "engine/format/NrbfWriter.h"
 #include "engine/os/FileSystem.h"
 #include "game/Saving/SaveFormat.h"
 #include "game/Saving/SaveGraphReader.h"
-#include "game/Saving/SaveGraphWriter.h"
 
 namespace {
 
@@ -99,19 +97,8 @@ void BM_ReadSave(benchmark::State& state) {
 }
 BENCHMARK(BM_ReadSave)->Apply(Sizes)->Unit(benchmark::kMillisecond);
 
-// The two halves of each direction for the large save: the game's records to and from the
-// object graph, and the engine's graph to and from bytes.
-void BM_BuildLargeSaveGraph(benchmark::State& state) {
-    for (auto _ : state) benchmark::DoNotOptimize(game::SaveGraphWriter::Write(Save(1)));
-}
-BENCHMARK(BM_BuildLargeSaveGraph)->Unit(benchmark::kMillisecond);
-
-void BM_EncodeLargeSaveGraph(benchmark::State& state) {
-    const engine::NrbfValue graph = game::SaveGraphWriter::Write(Save(1));
-    for (auto _ : state) benchmark::DoNotOptimize(engine::NrbfWriter::Write(graph));
-}
-BENCHMARK(BM_EncodeLargeSaveGraph)->Unit(benchmark::kMillisecond);
-
+// The two halves of reading the large save: the engine's bytes to an object graph, and the graph
+// to the game's records.
 void BM_DecodeLargeSaveGraph(benchmark::State& state) {
     const engine::NrbfLimits limits = game::SaveFormat::LimitsFor(Bytes(1).size());
     for (auto _ : state) benchmark::DoNotOptimize(engine::NrbfReader::Read(Bytes(1), limits));

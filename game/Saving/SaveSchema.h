@@ -2,7 +2,7 @@
 // SaveSchema: the members of every saved record, described once. For each record it names the
 // class the stream calls it (in the game's assembly, see SaveTypes) and its members in the order
 // the binary formatter writes them: the record's own members first, then those it inherits.
-// The stream writer and reader (SaveGraphWriter, SaveGraphReader), the preset description reader
+// The stream writer and reader (SaveStreamWriter, SaveGraphReader), the preset description reader
 // of tools/ and the records' comparison all walk these lists, so a member's name is spelled here
 // and nowhere else.
 //

@@ -16,7 +16,7 @@
 #include "engine/os/FileSystem.h"
 #include "game/Saving/SaveFormat.h"
 #include "game/Saving/SaveGraphReader.h"
-#include "game/Saving/SaveGraphWriter.h"
+#include "game/Saving/SaveStreamWriter.h"
 #include "game/Saving/SaveTypes.h"
 #include "tests/game/Saving/SaveSample.h"
 
@@ -41,6 +41,14 @@ void AppendText(Bytes& bytes, const std::string& text) {  // one-byte length pre
 
 const std::string kAssembly = "Casebook, Version=0.0.0.0, Culture=neutral, PublicKeyToken=null";
 
+// A saved record as an object graph: its bytes, read back.
+template <class Record>
+NrbfValue Graph(const Record& record) {
+    const auto graph = engine::NrbfReader::Read(game::SaveStreamWriter::Write(record));
+    EXPECT_TRUE(graph.IsOk()) << graph.Error();
+    return graph ? graph.Value() : NrbfValue();
+}
+
 Bytes Written(const NrbfValue& root) {
     const auto bytes = engine::NrbfWriter::Write(root);
     EXPECT_TRUE(bytes.IsOk()) << bytes.Error();
@@ -49,7 +57,7 @@ Bytes Written(const NrbfValue& root) {
 
 // A GameSave graph with one member replaced (or removed, with a null value).
 NrbfValue SampleGraphWith(const std::string& member, const NrbfValue& value, const NrbfClrType& type) {
-    const NrbfValue sample = game::SaveGraphWriter::Write(savetest::BuildSampleSave());
+    const NrbfValue sample = Graph(savetest::BuildSampleSave());
     auto record = NrbfObject::Make(sample.AsObject()->ClassName(), sample.AsObject()->Library());
     for (const auto& m : sample.AsObject()->Members()) {
         if (m.name == member) record->Add(m.name, type, value);
@@ -96,7 +104,7 @@ TEST(SaveFormat, AFlagRecordIsLaidOutByteForByte) {
     AppendText(expected, "b_x");
     Append(expected, {0x0B});
 
-    EXPECT_EQ(Written(game::SaveGraphWriter::Write(flag)), expected);
+    EXPECT_EQ(game::SaveStreamWriter::Write(flag), expected);
 
     const auto graph = engine::NrbfReader::Read(expected);
     ASSERT_TRUE(graph.IsOk()) << graph.Error();
@@ -179,7 +187,7 @@ TEST(SaveFormat, MembersOfTheWrongKindMakeTheWholeReadFail) {
                                           {NrbfValue::String("a"), NrbfValue::Int32(2)}}),
          object, "appears twice"},
         {"a flag of another class", "bools",
-         NrbfCollections::MakeList(game::SaveTypes::Record("DoorSaveData"), {game::SaveGraphWriter::Write(game::DoorSaveData(true))}),
+         NrbfCollections::MakeList(game::SaveTypes::Record("DoorSaveData"), {Graph(game::DoorSaveData(true))}),
          object, "Casebook.StateBoolData expected"},
         {"counters that are not numbers", "achievementProgress",
          NrbfCollections::MakeArray(NrbfClrType::String(), {NrbfValue::String("1")}), object, "not an Int32"},
@@ -223,7 +231,7 @@ TEST(SaveFormat, InheritedMembersReadUnderMonosBaseNameAndUnplacedMembersFailThe
         EXPECT_NE(read.Error().find(std::string("member ") + name + " of NPCUnitData has no place"), std::string::npos)
             << read.Error();
     }
-    NrbfValue sample = game::SaveGraphWriter::Write(savetest::BuildSampleSave());
+    NrbfValue sample = Graph(savetest::BuildSampleSave());
     auto extended = std::make_shared<NrbfObject>(*sample.AsObject());
     extended->Add("playTime", SaveTypes::Int(), NrbfValue::Int32(3600));
     const auto read = game::SaveFormat::ReadGameSave(Written(NrbfValue::Object(extended)));
@@ -310,7 +318,7 @@ TEST(SaveFormat, SharedRecordsThatFanOutAreRefused) {
     std::vector<engine::NrbfEntry> characters;
     for (int i = 0; i < 1000; ++i)
         characters.emplace_back(NrbfValue::String("npc" + std::to_string(i)),
-                                game::SaveGraphWriter::Write(game::NPCUnitData({1.0f, 2.0f, 3.0f}, "conv")));
+                                Graph(game::NPCUnitData({1.0f, 2.0f, 3.0f}, "conv")));
     auto snapshot = NrbfObject::Make(area.FullName(), kAssembly);
     snapshot->Add("npcSaves", game::SaveTypes::StringMapOf(npc),
                   NrbfCollections::MakeDictionary(NrbfClrType::String(), npc, std::move(characters)));
