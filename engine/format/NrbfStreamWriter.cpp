@@ -2,8 +2,6 @@
 
 #include <bit>
 
-#include "engine/format/NrbfRecordType.h"
-
 namespace engine {
 namespace {
 
@@ -25,59 +23,22 @@ NrbfStreamWriter::Layout::Layout(NrbfClassNamePtr classNames, std::vector<std::p
 }
 
 NrbfStreamWriter::NrbfStreamWriter(const std::vector<std::string>& libraries, std::size_t expectedBytes) {
-    bytes_.reserve(expectedBytes);
-    Byte(static_cast<std::uint8_t>(NrbfRecordType::SerializedStreamHeader));
-    Int32(kRootId);
-    Int32(-1);  // header id, as the runtime writes it
-    Int32(1);   // major version
-    Int32(0);   // minor version
+    bytes_.out.reserve(expectedBytes);
+    bytes_.Header(kRootId);
     for (const std::string& library : libraries) {
         const std::int32_t id = NextId();
         libraries_.emplace_back(library, id);
-        Byte(static_cast<std::uint8_t>(NrbfRecordType::BinaryLibrary));
-        Int32(id);
-        LengthPrefixed(library);
+        bytes_.Library(id, library);
     }
 }
 
-void NrbfStreamWriter::Int32(std::int32_t value) {
-    const auto bits = static_cast<std::uint32_t>(value);
-    const std::uint8_t little[4] = {static_cast<std::uint8_t>(bits), static_cast<std::uint8_t>(bits >> 8),
-                                    static_cast<std::uint8_t>(bits >> 16), static_cast<std::uint8_t>(bits >> 24)};
-    bytes_.insert(bytes_.end(), little, little + 4);
-}
-
-void NrbfStreamWriter::Single(float value) { Int32(static_cast<std::int32_t>(std::bit_cast<std::uint32_t>(value))); }
-
-void NrbfStreamWriter::LengthPrefixed(std::string_view text) {
-    auto length = static_cast<std::uint32_t>(text.size());
-    do {
-        std::uint8_t part = length & 0x7F;
-        length >>= 7;
-        if (length != 0) part |= 0x80;
-        Byte(part);
-    } while (length != 0);
-    bytes_.insert(bytes_.end(), text.begin(), text.end());
-}
+void NrbfStreamWriter::Single(float value) { bytes_.Little(std::bit_cast<std::uint32_t>(value)); }
 
 std::int32_t NrbfStreamWriter::LibraryId(const std::string& library) const {
     for (const auto& [name, id] : libraries_) {
         if (name == library) return id;
     }
     return 0;  // a caller that names a library it did not list writes a stream no reader accepts
-}
-
-void NrbfStreamWriter::TypeInfo(const NrbfType& type) {
-    switch (type.Binary()) {
-        case NrbfBinaryType::Primitive:
-        case NrbfBinaryType::PrimitiveArray: Byte(static_cast<std::uint8_t>(type.PrimitiveKind())); break;
-        case NrbfBinaryType::SystemClass: LengthPrefixed(type.ClassName()); break;
-        case NrbfBinaryType::Class:
-            LengthPrefixed(type.ClassName());
-            Int32(LibraryId(type.Library()));
-            break;
-        default: break;
-    }
 }
 
 std::int32_t NrbfStreamWriter::KnownLayout(const Layout& layout, std::int32_t id) {
@@ -93,71 +54,23 @@ std::int32_t NrbfStreamWriter::KnownLayout(const Layout& layout, std::int32_t id
 
 void NrbfStreamWriter::ClassRecord(const Layout& layout, std::int32_t id) {
     if (const std::int32_t known = KnownLayout(layout, id)) {
-        Byte(static_cast<std::uint8_t>(NrbfRecordType::ClassWithId));
-        Int32(id);
-        Int32(known);
+        bytes_.ClassWithId(id, known);
         return;
     }
-    const bool system = layout.names->library.empty();
-    Byte(static_cast<std::uint8_t>(system ? NrbfRecordType::SystemClassWithMembersAndTypes
-                                          : NrbfRecordType::ClassWithMembersAndTypes));
-    Int32(id);
-    LengthPrefixed(layout.names->name);
-    Int32(static_cast<std::int32_t>(layout.memberNames.size()));
-    for (const std::string& name : layout.memberNames) LengthPrefixed(name);
-    for (const NrbfType& type : layout.memberTypes) Byte(static_cast<std::uint8_t>(type.Binary()));
-    for (const NrbfType& type : layout.memberTypes) TypeInfo(type);
-    if (!system) Int32(LibraryId(layout.names->library));
+    bytes_.ClassMetadata(
+        id, *layout.names, layout.memberNames.size(), [&layout](std::size_t i) -> const std::string& { return layout.memberNames[i]; },
+        [&layout](std::size_t i) -> const NrbfType& { return layout.memberTypes[i]; }, Libraries());
 }
 
-void NrbfStreamWriter::PrimitiveArray(std::int32_t id, NrbfPrimitiveType element, std::size_t length) {
-    Byte(static_cast<std::uint8_t>(NrbfRecordType::ArraySinglePrimitive));
-    Int32(id);
-    Int32(static_cast<std::int32_t>(length));
-    Byte(static_cast<std::uint8_t>(element));
-}
-
-void NrbfStreamWriter::StringArray(std::int32_t id, std::size_t length) {
-    Byte(static_cast<std::uint8_t>(NrbfRecordType::ArraySingleString));
-    Int32(id);
-    Int32(static_cast<std::int32_t>(length));
-}
-
-void NrbfStreamWriter::ClassArray(std::int32_t id, const NrbfType& element, std::size_t length) {
-    Byte(static_cast<std::uint8_t>(NrbfRecordType::BinaryArray));
-    Int32(id);
-    Byte(kBinaryArraySingle);
-    Int32(1);  // rank
-    Int32(static_cast<std::int32_t>(length));
-    Byte(static_cast<std::uint8_t>(element.Binary()));
-    TypeInfo(element);
-}
-
-void NrbfStreamWriter::String(std::string_view text) {
-    Byte(static_cast<std::uint8_t>(NrbfRecordType::BinaryObjectString));
-    Int32(NextId());
-    LengthPrefixed(text);
-}
-
-void NrbfStreamWriter::Null() { Byte(static_cast<std::uint8_t>(NrbfRecordType::ObjectNull)); }
-
-void NrbfStreamWriter::Nulls(std::size_t count) {
-    if (count == 1) {
-        Null();
-    } else if (count <= 255) {
-        Byte(static_cast<std::uint8_t>(NrbfRecordType::ObjectNullMultiple256));
-        Byte(static_cast<std::uint8_t>(count));
-    } else {
-        Byte(static_cast<std::uint8_t>(NrbfRecordType::ObjectNullMultiple));
-        Int32(static_cast<std::int32_t>(count));
-    }
+void NrbfStreamWriter::Array(std::int32_t id, const NrbfType& element, std::size_t length) {
+    bytes_.ArrayStart(id, element, length, Libraries());
 }
 
 void NrbfStreamWriter::Reference(Body body, const void* subject) {
     const std::int32_t id = NextId();
     deferred_.push_back(Deferred{body, subject, id});
-    Byte(static_cast<std::uint8_t>(NrbfRecordType::MemberReference));
-    Int32(id);
+    bytes_.Record(NrbfRecordType::MemberReference);
+    bytes_.Int32(id);
 }
 
 std::vector<std::uint8_t> NrbfStreamWriter::Finish() {
@@ -166,8 +79,8 @@ std::vector<std::uint8_t> NrbfStreamWriter::Finish() {
         const Deferred record = deferred_[next];
         record.body(*this, record.subject, record.id);
     }
-    Byte(static_cast<std::uint8_t>(NrbfRecordType::MessageEnd));
-    return std::move(bytes_);
+    bytes_.Record(NrbfRecordType::MessageEnd);
+    return std::move(bytes_.out);
 }
 
 }  // namespace engine

@@ -18,6 +18,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/format/NrbfBytes.h"
 #include "engine/format/NrbfType.h"
 
 namespace engine {
@@ -45,21 +46,19 @@ public:
 
     /// The start of a class record; its member values follow in layout order.
     void ClassRecord(const Layout& layout, std::int32_t id);
-    /// Starts of array records; their elements follow.
-    void PrimitiveArray(std::int32_t id, NrbfPrimitiveType element, std::size_t length);
-    void StringArray(std::int32_t id, std::size_t length);
-    void ClassArray(std::int32_t id, const NrbfType& element, std::size_t length);
+    /// The start of an array record of `element`s; its elements follow.
+    void Array(std::int32_t id, const NrbfType& element, std::size_t length);
 
     // Values of primitive members and elements.
-    void Bool(bool value) { Byte(value ? 1 : 0); }
-    void Int32(std::int32_t value);
+    void Bool(bool value) { bytes_.Byte(value ? 1 : 0); }
+    void Int32(std::int32_t value) { bytes_.Int32(value); }
     void Single(float value);
 
     // Values where a record stands.
-    void String(std::string_view text);
-    void Null();
+    void String(std::string_view text) { bytes_.String(NextId(), text); }
+    void Null() { bytes_.Nulls(1); }
     /// `count` null elements in a row, packed as the runtime packs them.
-    void Nulls(std::size_t count);
+    void Nulls(std::size_t count) { bytes_.Nulls(count); }
     /// A reference to a record written later by `body`; the id is given now.
     void Reference(Body body, const void* subject);
 
@@ -73,14 +72,14 @@ private:
         std::int32_t id;
     };
 
-    void Byte(std::uint8_t value) { bytes_.push_back(value); }
-    void LengthPrefixed(std::string_view text);
-    void TypeInfo(const NrbfType& type);
     std::int32_t LibraryId(const std::string& library) const;
+    auto Libraries() const {
+        return [this](const std::string& library) { return LibraryId(library); };
+    }
     /// The id of the first record of an equal layout, or 0 when `layout` is new (it is then noted).
     std::int32_t KnownLayout(const Layout& layout, std::int32_t id);
 
-    std::vector<std::uint8_t> bytes_;
+    NrbfBytes bytes_;
     std::vector<std::pair<std::string, std::int32_t>> libraries_;
     std::int32_t nextId_ = kRootId + 1;
     std::vector<Deferred> deferred_;

@@ -89,15 +89,13 @@ struct Emit<Record> {
 // The elements of a list's or set's array: the array record and its elements.
 template <class T>
 struct Elements {
-    static void Array(Writer& writer, std::int32_t id, std::size_t length) {
-        const NrbfType element = Emit<T>::Type().MemberType();
-        if (element.Binary() == engine::NrbfBinaryType::Primitive) writer.PrimitiveArray(id, element.PrimitiveKind(), length);
-        else if (element.Binary() == engine::NrbfBinaryType::String) writer.StringArray(id, length);
-        else writer.ClassArray(id, element, length);
+    static const NrbfType& Type() {
+        static const NrbfType type = Emit<T>::Type().MemberType();
+        return type;
     }
     template <class Container>
     static void Write(Writer& writer, const Container& items, std::int32_t id) {
-        Array(writer, id, items.size());
+        writer.Array(id, Type(), items.size());
         for (const auto& item : items) Emit<T>::Write(writer, item);
     }
 };
@@ -167,7 +165,8 @@ struct Emit<engine::OrderedMap<std::string, V>> {
     }
     static void Pairs(Writer& writer, const void* subject, std::int32_t id) {
         const Map& map = *static_cast<const Map*>(subject);
-        writer.ClassArray(id, PairType().MemberType(), map.size());
+        static const NrbfType pairType = PairType().MemberType();
+        writer.Array(id, pairType, map.size());
         for (const auto& [key, value] : map) {
             writer.ClassRecord(PairLayout(), writer.NextId());  // a struct, written in place
             writer.String(key);
@@ -246,7 +245,7 @@ struct MemberEmit<std::vector<std::string>, SavedForm::EmptiesAsNull> : MemberEm
     // Runs of empty blanks are runs of nulls, packed as the runtime packs them.
     static void Items(Writer& writer, const void* subject, std::int32_t id) {
         const auto& words = *static_cast<const std::vector<std::string>*>(subject);
-        writer.StringArray(id, words.size());
+        writer.Array(id, Elements<std::string>::Type(), words.size());
         for (std::size_t i = 0; i < words.size();) {
             std::size_t empties = 0;
             while (i + empties < words.size() && words[i + empties].empty()) ++empties;
