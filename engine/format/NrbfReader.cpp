@@ -124,7 +124,8 @@ public:
         if (!root) Fail("the root object " + std::to_string(rootId) + " is not in the stream");
         NodeMarks reachable(objects_.size() + arrays_.size());
         CheckGraph(root->Value(), 0, reachable);
-        BreakLinks(&reachable);  // records the root does not reach may still form cycles
+        // Records the root does not reach may still form cycles; usually it reaches them all.
+        if (reachable.Size() != objects_.size() + arrays_.size()) BreakLinks(&reachable);
         return root->Value();
     }
 

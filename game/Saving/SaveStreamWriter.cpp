@@ -30,22 +30,38 @@ const NrbfType& IntType() {
 template <class T>
 struct Emit;
 
+// Emit<T>::Size is about the bytes a value takes, so the message is allocated about once (a
+// large save that grows by doubling touches twice its size in fresh memory). A record start,
+// an id and a reference each take a few bytes; long class layouts are written once, in the slack.
+constexpr std::size_t kRecordBytes = 9;
+constexpr std::size_t kHeaderBytes = 8192;
+
+template <class Container>
+std::size_t SizeOfAll(const Container& items) {
+    std::size_t size = 0;
+    for (const auto& item : items) size += Emit<std::decay_t<decltype(item)>>::Size(item);
+    return size;
+}
+
 template <>
 struct Emit<std::string> {
     static NrbfClrType Type() { return SaveTypes::String(); }
     static void Write(Writer& writer, const std::string& text) { writer.String(text); }
+    static std::size_t Size(const std::string& text) { return kRecordBytes + text.size(); }
 };
 
 template <>
 struct Emit<int> {
     static NrbfClrType Type() { return SaveTypes::Int(); }
     static void Write(Writer& writer, int number) { writer.Int32(number); }
+    static std::size_t Size(int) { return 4; }
 };
 
 template <>
 struct Emit<bool> {
     static NrbfClrType Type() { return SaveTypes::Bool(); }
     static void Write(Writer& writer, bool flag) { writer.Bool(flag); }
+    static std::size_t Size(bool) { return 1; }
 };
 
 template <>
@@ -54,6 +70,7 @@ struct Emit<glm::vec3> {
     static void Write(Writer& writer, const glm::vec3& vector) {
         engine::Vector3SerializationSurrogate::GetObjectData(writer, vector);
     }
+    static std::size_t Size(const glm::vec3&) { return kRecordBytes + 12; }
 };
 
 template <class Field, SavedForm Form>
@@ -76,6 +93,14 @@ struct Emit<Record> {
         return layout;
     }
     static void Write(Writer& writer, const Record& record) { writer.Reference(&Body, &record); }
+    static std::size_t Size(const Record& record) {
+        std::size_t size = 2 * kRecordBytes;
+        ForEachSavedMember<Record>([&](const auto& member) {
+            using Member = std::decay_t<decltype(member)>;
+            size += Emit<typename Member::FieldType>::Size(record.*member.field);
+        });
+        return size;
+    }
     static void Body(Writer& writer, const void* subject, std::int32_t id) {
         const Record& record = *static_cast<const Record*>(subject);
         writer.ClassRecord(RecordLayout(), id);
@@ -110,6 +135,7 @@ struct Emit<std::vector<T>> {
         return layout;
     }
     static void Write(Writer& writer, const std::vector<T>& items) { writer.Reference(&Body, &items); }
+    static std::size_t Size(const std::vector<T>& items) { return 4 * kRecordBytes + SizeOfAll(items); }
     static void Body(Writer& writer, const void* subject, std::int32_t id) {
         const auto& items = *static_cast<const std::vector<T>*>(subject);
         writer.ClassRecord(ListLayout(), id);
@@ -155,6 +181,11 @@ struct Emit<engine::OrderedMap<std::string, V>> {
         return layout;
     }
     static void Write(Writer& writer, const Map& map) { writer.Reference(&Body, &map); }
+    static std::size_t Size(const Map& map) {
+        std::size_t size = 6 * kRecordBytes;
+        for (const auto& [key, value] : map) size += kRecordBytes + Emit<std::string>::Size(key) + Emit<V>::Size(value);
+        return size;
+    }
     static void Body(Writer& writer, const void* subject, std::int32_t id) {
         const Map& map = *static_cast<const Map*>(subject);
         writer.ClassRecord(MapLayout(map.empty()), id);
@@ -192,6 +223,7 @@ struct Emit<engine::OrderedSet<std::string>> {
         return empty ? bare : full;
     }
     static void Write(Writer& writer, const Set& set) { writer.Reference(&Body, &set); }
+    static std::size_t Size(const Set& set) { return 6 * kRecordBytes + SizeOfAll(set); }
     static void Body(Writer& writer, const void* subject, std::int32_t id) {
         const Set& set = *static_cast<const Set*>(subject);
         writer.ClassRecord(SetLayout(set.empty()), id);
@@ -213,6 +245,7 @@ struct Emit<std::optional<T>> {
         if (store) Emit<T>::Write(writer, *store);
         else writer.Null();
     }
+    static std::size_t Size(const std::optional<T>& store) { return store ? Emit<T>::Size(*store) : 1; }
 };
 
 // ---- the members' forms ----------------------------------------------------------------------
@@ -271,7 +304,7 @@ std::vector<std::string> LibrariesOf() {
 
 template <class Record>
 std::vector<std::uint8_t> SaveStreamWriter::Write(const Record& record) {
-    Writer writer(LibrariesOf<Record>());
+    Writer writer(LibrariesOf<Record>(), kHeaderBytes + Emit<Record>::Size(record));
     Emit<Record>::Body(writer, &record, Writer::kRootId);
     return writer.Finish();
 }
