@@ -27,7 +27,7 @@ int main(int argc, char** argv) {
     const std::string outputPath = argv[2];
     const std::optional<std::string> text = engine::TextFile::Read(descriptionPath);
     if (!text) return Fail("cannot read " + descriptionPath);
-    const nlohmann::json description = nlohmann::json::parse(*text, nullptr, false);
+    const nlohmann::ordered_json description = nlohmann::ordered_json::parse(*text, nullptr, false);
     if (description.is_discarded()) return Fail(descriptionPath + " is not JSON");
 
     game::GameSave save;

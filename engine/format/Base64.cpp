@@ -1,6 +1,8 @@
 #include "engine/format/Base64.h"
 
+#include <algorithm>
 #include <array>
+#include <iterator>
 
 namespace engine {
 namespace {
@@ -50,7 +52,23 @@ std::string Base64::Encode(std::span<const std::uint8_t> bytes) {
     return text;
 }
 
+namespace {
+
+bool IsWhiteSpace(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
+
+}  // namespace
+
 std::optional<std::vector<std::uint8_t>> Base64::Decode(std::string_view text) {
+    if (std::any_of(text.begin(), text.end(), IsWhiteSpace)) {
+        std::string compact;
+        compact.reserve(text.size());
+        std::copy_if(text.begin(), text.end(), std::back_inserter(compact), [](char c) { return !IsWhiteSpace(c); });
+        return DecodeCompact(compact);
+    }
+    return DecodeCompact(text);
+}
+
+std::optional<std::vector<std::uint8_t>> Base64::DecodeCompact(std::string_view text) {
     if (text.size() % 4 != 0) {
         return std::nullopt;
     }

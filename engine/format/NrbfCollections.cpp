@@ -12,20 +12,6 @@ constexpr std::string_view kListPrefix = "System.Collections.Generic.List`1[";
 constexpr std::string_view kHashSetPrefix = "System.Collections.Generic.HashSet`1[";
 constexpr std::string_view kDictionaryPrefix = "System.Collections.Generic.Dictionary`2[";
 
-// The runtime sizes hash tables to a prime; any prime that holds the entries reads back alike.
-std::int32_t HashSizeFor(std::size_t count) {
-    if (count == 0) return 0;
-    auto isPrime = [](std::size_t n) {
-        for (std::size_t d = 2; d * d <= n; ++d) {
-            if (n % d == 0) return false;
-        }
-        return true;
-    };
-    std::size_t size = count < 3 ? 3 : count;
-    while (!isPrime(size)) ++size;
-    return static_cast<std::int32_t>(size);
-}
-
 FormatResult<const NrbfObject*> CollectionRecord(const NrbfValue& value, std::string_view prefix,
                                                  std::string_view what) {
     const NrbfObject* record = value.AsObject();
@@ -53,6 +39,20 @@ const NrbfType& Int32Type() {
 }
 
 }  // namespace
+
+// The runtime sizes hash tables to a prime; any prime that holds the entries reads back alike.
+std::int32_t NrbfCollections::HashSizeFor(std::size_t count) {
+    if (count == 0) return 0;
+    auto isPrime = [](std::size_t n) {
+        for (std::size_t d = 2; d * d <= n; ++d) {
+            if (n % d == 0) return false;
+        }
+        return true;
+    };
+    std::size_t size = count < 3 ? 3 : count;
+    while (!isPrime(size)) ++size;
+    return static_cast<std::int32_t>(size);
+}
 
 NrbfCollections::ArrayShape::ArrayShape(const NrbfClrType& element)
     : elementType(element.MemberType()), arrayType(NrbfClrType::ArrayOf(element).MemberType()) {}

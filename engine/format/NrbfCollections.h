@@ -63,6 +63,10 @@ public:
         const NrbfValue* value;
     };
 
+    /// The hash size the runtime gives a map or set of `count` entries (0 when empty): a prime
+    /// that holds them.
+    static std::int32_t HashSizeFor(std::size_t count);
+
     // Each value must fit the declared element, key or value type (the writer checks).
     static NrbfValue MakeArray(const NrbfClrType& element, std::vector<NrbfValue> items);
     static NrbfValue MakeList(const NrbfClrType& element, std::vector<NrbfValue> items);

@@ -22,6 +22,8 @@ public:
     }
     const T* Find(const void* node) const { return const_cast<NrbfNodeTable*>(this)->Find(node); }
 
+    std::size_t Size() const { return size_; }
+
     // The entry for `node` and whether it is new (value-initialised).
     std::pair<T*, bool> Insert(const void* node) {
         if (2 * (size_ + 1) > slots_.size()) Rehash(2 * slots_.size());

@@ -118,14 +118,14 @@ public:
 
     NrbfValue Run() {
         const std::int32_t rootId = ReadHeader();
-        ReadTopLevelRecords();
-        if (pos_ != bytes_.size()) Fail("bytes after the end of the message");
+        ReadTopLevelRecords();  // bytes after MessageEnd are not part of the message: the runtime leaves them
         ApplyFixups();
         const IdEntry* root = table_.Find(rootId);
         if (!root) Fail("the root object " + std::to_string(rootId) + " is not in the stream");
         NodeMarks reachable(objects_.size() + arrays_.size());
         CheckGraph(root->Value(), 0, reachable);
-        BreakLinks(&reachable);  // records the root does not reach may still form cycles
+        // Records the root does not reach may still form cycles; usually it reaches them all.
+        if (reachable.Size() != objects_.size() + arrays_.size()) BreakLinks(&reachable);
         return root->Value();
     }
 
@@ -228,9 +228,8 @@ private:
     NrbfValue Primitive(NrbfPrimitiveType type) {
         switch (type) {
             case NrbfPrimitiveType::Boolean: {
-                const std::uint8_t b = U8();
-                if (b > 1) Fail("Boolean byte is neither 0 nor 1");
-                return NrbfValue::Bool(b == 1);
+                // As the runtime reads it: any byte but 0 is true.
+                return NrbfValue::Bool(U8() != 0);
             }
             case NrbfPrimitiveType::Byte: return NrbfValue::Byte(U8());
             case NrbfPrimitiveType::SByte: return NrbfValue::SByte(static_cast<std::int8_t>(U8()));

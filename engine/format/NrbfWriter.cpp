@@ -1,6 +1,7 @@
 #include "engine/format/NrbfWriter.h"
 
 #include "engine/format/NrbfArray.h"
+#include "engine/format/NrbfBytes.h"
 #include "engine/format/NrbfLimits.h"
 #include "engine/format/NrbfNodeTable.h"
 #include "engine/format/NrbfObject.h"
@@ -55,15 +56,15 @@ public:
         constexpr std::int32_t kRootId = 1;
         nextId_ = kRootId + 1;
         CollectLibraries(root, 0);
-        bytes_.reserve(estimate_ + 64);
-        WriteHeader(kRootId);
-        for (const auto& [name, id] : libraryOrder_) WriteLibrary(id, name);
+        bytes_.out.reserve(estimate_ + 64);
+        bytes_.Header(kRootId);
+        for (const auto& [name, id] : libraryOrder_) bytes_.Library(id, name);
         WriteRoot(root, kRootId);
         // Objects of reference types and arrays follow as records of their own, in the order
         // they were first referred to, as the runtime writes them.
         for (std::size_t next = 0; next < pending_.size(); ++next) WritePending(pending_[next]);
         Byte(NrbfRecordType::MessageEnd);
-        return std::move(bytes_);
+        return std::move(bytes_.out);
     }
 
     // --- libraries first, so every class record can name its library by id ---
@@ -130,30 +131,16 @@ public:
     }
 
     // --- bytes ---
-    void Byte(std::uint8_t b) { bytes_.push_back(b); }
-    void Byte(NrbfRecordType type) { Byte(static_cast<std::uint8_t>(type)); }
+    void Byte(std::uint8_t b) { bytes_.Byte(b); }
+    void Byte(NrbfRecordType type) { bytes_.Record(type); }
     template <typename T>
-    void Little(T value) {
-        using Bits = std::make_unsigned_t<T>;
-        const auto bits = static_cast<Bits>(value);
-        std::uint8_t little[sizeof(T)];
-        for (std::size_t i = 0; i < sizeof(T); ++i) little[i] = static_cast<std::uint8_t>(bits >> (8 * i));
-        bytes_.insert(bytes_.end(), little, little + sizeof(T));
-    }
-    void Int32(std::int32_t value) { Little(value); }
+    void Little(T value) { bytes_.Little(value); }
+    void Int32(std::int32_t value) { bytes_.Int32(value); }
 
-    void LengthPrefixed(const std::string& text) {
+    static void CheckLength(const std::string& text) {
         if (text.size() > static_cast<std::size_t>(std::numeric_limits<std::int32_t>::max())) {
             throw WriteError("a string is too long for the format");
         }
-        auto length = static_cast<std::uint32_t>(text.size());
-        do {
-            std::uint8_t part = length & 0x7F;
-            length >>= 7;
-            if (length != 0) part |= 0x80;
-            Byte(part);
-        } while (length != 0);
-        bytes_.insert(bytes_.end(), text.begin(), text.end());
     }
 
     void Utf8Char(char16_t c) {
@@ -184,20 +171,6 @@ public:
     }
 
     // --- records ---
-    void WriteHeader(std::int32_t rootId) {
-        Byte(NrbfRecordType::SerializedStreamHeader);
-        Int32(rootId);
-        Int32(-1);  // header id, as the runtime writes it
-        Int32(1);   // major version
-        Int32(0);   // minor version
-    }
-
-    void WriteLibrary(std::int32_t id, const std::string& name) {
-        Byte(NrbfRecordType::BinaryLibrary);
-        Int32(id);
-        LengthPrefixed(name);
-    }
-
     void WriteRoot(const NrbfValue& root, std::int32_t rootId) {
         if (const std::string* text = root.AsString()) {
             WriteString(rootId, *text);
@@ -211,9 +184,8 @@ public:
     }
 
     void WriteString(std::int32_t id, const std::string& text) {
-        Byte(NrbfRecordType::BinaryObjectString);
-        Int32(id);
-        LengthPrefixed(text);
+        CheckLength(text);
+        bytes_.String(id, text);
     }
 
     // A value in a place that holds a record: a non-primitive member or array element.
@@ -280,9 +252,7 @@ public:
     void WriteClass(const NrbfObject& object, std::int32_t id) {
         CheckMembers(object);
         if (const std::int32_t known = KnownLayout(object)) {
-            Byte(NrbfRecordType::ClassWithId);
-            Int32(id);
-            Int32(known);
+            bytes_.ClassWithId(id, known);
         } else {
             NoteLayout(object, id);
             WriteClassMetadata(object, id);
@@ -302,16 +272,17 @@ public:
         }
     }
 
+    auto LibraryIds() {
+        return [this](const std::string& library) { return LibraryId(library); };
+    }
+
     void WriteClassMetadata(const NrbfObject& object, std::int32_t id) {
-        Byte(object.IsSystemClass() ? NrbfRecordType::SystemClassWithMembersAndTypes
-                                    : NrbfRecordType::ClassWithMembersAndTypes);
-        Int32(id);
-        LengthPrefixed(object.ClassName());
-        Int32(static_cast<std::int32_t>(object.Members().size()));
-        for (const NrbfMember& member : object.Members()) LengthPrefixed(member.name);
-        for (const NrbfMember& member : object.Members()) Byte(static_cast<std::uint8_t>(member.type.Binary()));
-        for (const NrbfMember& member : object.Members()) WriteTypeInfo(member.type);
-        if (!object.IsSystemClass()) Int32(LibraryId(object.Library()));
+        const auto& members = object.Members();
+        CheckLength(object.ClassName());
+        for (const NrbfMember& member : members) CheckLength(member.name);
+        bytes_.ClassMetadata(
+            id, *object.Names(), members.size(), [&members](std::size_t i) -> const std::string& { return members[i].name; },
+            [&members](std::size_t i) -> const NrbfType& { return members[i].type; }, LibraryIds());
     }
 
     std::int32_t LibraryId(const std::string& library) {
@@ -323,57 +294,15 @@ public:
         return found->second;
     }
 
-    void WriteTypeInfo(const NrbfType& type) {
-        switch (type.Binary()) {
-            case NrbfBinaryType::Primitive:
-            case NrbfBinaryType::PrimitiveArray:
-                Byte(static_cast<std::uint8_t>(type.PrimitiveKind()));
-                break;
-            case NrbfBinaryType::SystemClass:
-                LengthPrefixed(type.ClassName());
-                break;
-            case NrbfBinaryType::Class:
-                LengthPrefixed(type.ClassName());
-                Int32(LibraryId(type.Library()));
-                break;
-            default:
-                break;
-        }
-    }
-
     void WriteArray(const NrbfArray& array, std::int32_t id) {
         const NrbfType& element = array.ElementType();
         CheckElements(array);
-        const auto length = static_cast<std::int32_t>(array.Size());
-        switch (element.Binary()) {
-            case NrbfBinaryType::Primitive:
-                Byte(NrbfRecordType::ArraySinglePrimitive);
-                Int32(id);
-                Int32(length);
-                Byte(static_cast<std::uint8_t>(element.PrimitiveKind()));
-                for (const NrbfValue& value : array.Elements()) PrimitiveBytes(value);
-                return;
-            case NrbfBinaryType::String:
-                Byte(NrbfRecordType::ArraySingleString);
-                Int32(id);
-                Int32(length);
-                break;
-            case NrbfBinaryType::Object:
-                Byte(NrbfRecordType::ArraySingleObject);
-                Int32(id);
-                Int32(length);
-                break;
-            default:
-                Byte(NrbfRecordType::BinaryArray);
-                Int32(id);
-                Byte(kBinaryArraySingle);
-                Int32(1);  // rank
-                Int32(length);
-                Byte(static_cast<std::uint8_t>(element.Binary()));
-                WriteTypeInfo(element);
-                break;
+        bytes_.ArrayStart(id, element, array.Size(), LibraryIds());
+        if (element.Binary() == NrbfBinaryType::Primitive) {
+            for (const NrbfValue& value : array.Elements()) PrimitiveBytes(value);
+        } else {
+            WriteElements(array.Elements());
         }
-        WriteElements(array.Elements());
     }
 
     static void CheckElements(const NrbfArray& array) {
@@ -405,19 +334,9 @@ public:
         }
     }
 
-    void WriteNulls(std::size_t count) {
-        if (count == 1) {
-            Byte(NrbfRecordType::ObjectNull);
-        } else if (count <= 255) {
-            Byte(NrbfRecordType::ObjectNullMultiple256);
-            Byte(static_cast<std::uint8_t>(count));
-        } else {
-            Byte(NrbfRecordType::ObjectNullMultiple);
-            Int32(static_cast<std::int32_t>(count));
-        }
-    }
+    void WriteNulls(std::size_t count) { bytes_.Nulls(count); }
 
-    std::vector<std::uint8_t> bytes_;
+    NrbfBytes bytes_;
     std::int32_t nextId_ = 1;
     std::map<std::string, std::int32_t> libraries_;
     std::vector<std::pair<std::string, std::int32_t>> libraryOrder_;

@@ -17,6 +17,16 @@ NrbfValue Vector3SerializationSurrogate::GetObjectData(const glm::vec3& vector) 
     return NrbfValue::Object(std::move(record));
 }
 
+void Vector3SerializationSurrogate::GetObjectData(NrbfStreamWriter& writer, const glm::vec3& vector) {
+    static const NrbfType single = NrbfType::Primitive(NrbfPrimitiveType::Single);
+    static const NrbfStreamWriter::Layout layout(MakeClassName(kTypeName, kAssembly),
+                                                 {{"x", single}, {"y", single}, {"z", single}});
+    writer.ClassRecord(layout, writer.NextId());
+    writer.Single(vector.x);
+    writer.Single(vector.y);
+    writer.Single(vector.z);
+}
+
 std::optional<glm::vec3> Vector3SerializationSurrogate::SetObjectData(const NrbfValue& value) {
     const NrbfObject* record = value.AsObject();
     if (!record || record->ClassName() != kTypeName) return std::nullopt;

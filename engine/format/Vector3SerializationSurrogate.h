@@ -6,6 +6,7 @@
 // x, y and z are all Single; game code treats that as an unreadable save.
 
 #include "engine/format/NrbfClrType.h"
+#include "engine/format/NrbfStreamWriter.h"
 #include "engine/format/NrbfValue.h"
 
 #include <glm/vec3.hpp>
@@ -22,6 +23,8 @@ public:
     // The type to declare vector members with (a struct of the game's assembly).
     static NrbfClrType Type();
     static NrbfValue GetObjectData(const glm::vec3& vector);
+    /// The same record, written in place into a stream.
+    static void GetObjectData(NrbfStreamWriter& writer, const glm::vec3& vector);
     static std::optional<glm::vec3> SetObjectData(const NrbfValue& value);
 };
 

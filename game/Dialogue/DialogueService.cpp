@@ -24,7 +24,7 @@ CASEBOOK_REGISTER_COMPONENT(DialogueService)
 
 engine::Ref<DialogueService> DialogueService::Instance;
 bool DialogueService::InDialogue = false;
-std::unordered_map<std::string, DialogueConversation> DialogueService::_conversationDict;
+engine::OrderedMap<std::string, DialogueConversation> DialogueService::_conversationDict;
 engine::Event<> DialogueService::OnStartConversation;
 engine::Event<> DialogueService::OnEndedConversation;
 
@@ -159,13 +159,13 @@ bool DialogueService::IsConversationExhausted(const std::string& convoName) {
 
 bool DialogueService::IsConversationShowable(const std::string&) { return true; }
 
-std::map<std::string, std::string> DialogueService::SaveConversationStarts() {
-    std::map<std::string, std::string> starts;
+engine::OrderedMap<std::string, std::string> DialogueService::SaveConversationStarts() {
+    engine::OrderedMap<std::string, std::string> starts;
     for (const auto& [id, conversation] : _conversationDict) starts.emplace(id, conversation.StartSection);
     return starts;
 }
 
-void DialogueService::LoadConversationStarts(const std::map<std::string, std::string>* saved) {
+void DialogueService::LoadConversationStarts(const engine::OrderedMap<std::string, std::string>* saved) {
     if (!saved) return;
     for (auto& [id, conversation] : _conversationDict) {
         const auto entry = saved->find(id);
@@ -173,13 +173,13 @@ void DialogueService::LoadConversationStarts(const std::map<std::string, std::st
     }
 }
 
-std::map<std::string, int> DialogueService::SaveConversationPlays() {
-    std::map<std::string, int> plays;
+engine::OrderedMap<std::string, int> DialogueService::SaveConversationPlays() {
+    engine::OrderedMap<std::string, int> plays;
     for (const auto& [id, conversation] : _conversationDict) plays.emplace(id, conversation.Plays);
     return plays;
 }
 
-void DialogueService::LoadConversationPlays(const std::map<std::string, int>* saved) {
+void DialogueService::LoadConversationPlays(const engine::OrderedMap<std::string, int>* saved) {
     if (!saved) return;
     for (auto& [id, conversation] : _conversationDict) {
         const auto entry = saved->find(id);

@@ -17,6 +17,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
+#include "engine/core/OrderedMap.h"
 #include "engine/core/Ref.h"
 #include "engine/data/Fields.h"
 #include "game/Dialogue/BaseDialogue.h"
@@ -29,7 +30,7 @@ public:
     static engine::Ref<DialogueService> Instance;
     /// A conversation is live; set and cleared by the dialogue boxes.
     static bool InDialogue;
-    static std::unordered_map<std::string, DialogueConversation> _conversationDict;
+    static engine::OrderedMap<std::string, DialogueConversation> _conversationDict;
     /// Raised after a box accepted a start.
     static engine::Event<> OnStartConversation;
     /// Raised at every end, after the boxes are hidden and before a queued conversation starts.
@@ -62,13 +63,13 @@ public:
     static bool IsConversationExhausted(const std::string& convoName);
     static bool IsConversationShowable(const std::string& convoName);
 
-    static std::map<std::string, std::string> SaveConversationStarts();
+    static engine::OrderedMap<std::string, std::string> SaveConversationStarts();
     /// nullptr (a save without the field) changes nothing; otherwise a conversation the map
     /// lacks starts in its first section.
-    static void LoadConversationStarts(const std::map<std::string, std::string>* saved);
-    static std::map<std::string, int> SaveConversationPlays();
+    static void LoadConversationStarts(const engine::OrderedMap<std::string, std::string>* saved);
+    static engine::OrderedMap<std::string, int> SaveConversationPlays();
     /// nullptr changes nothing; otherwise a conversation the map lacks counts as never played.
-    static void LoadConversationPlays(const std::map<std::string, int>* saved);
+    static void LoadConversationPlays(const engine::OrderedMap<std::string, int>* saved);
 
     /// Development export of every cutscene speech, one per line, to
     /// "<streaming assets>/testLocalisationOutput.txt"; the game never calls it.

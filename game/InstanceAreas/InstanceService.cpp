@@ -22,7 +22,6 @@
 #include "game/Interaction/InteractObject.h"
 #include "game/Interaction/InteractionChecker.h"
 #include "game/Saving/GameSave.h"
-#include "game/Saving/SaveHooks.h"
 #include "game/Saving/SaveService.h"
 #include "game/Triggers/Sequences/TriggerService.h"
 #include "game/UI/Scripts/MenuService.h"
@@ -38,7 +37,7 @@ CASEBOOK_REGISTER_COMPONENT(InstanceService)
 
 engine::Ref<InstanceService> InstanceService::Instance;
 engine::Ref<InstanceArea> InstanceService::CurrentInstance;
-std::map<std::string, InstanceSave> InstanceService::InstanceSaves;
+engine::OrderedMap<std::string, InstanceSave> InstanceService::InstanceSaves;
 std::optional<std::map<std::string, engine::Ref<InstanceArea>>> InstanceService::Instances;
 bool InstanceService::hasInstanceSave = false;
 bool InstanceService::_needsSetup = true;
@@ -101,7 +100,6 @@ InstanceArea* KnownArea(const std::string& name) {
 void InstanceService::Awake() {
     if (!ClaimInstance(Instance, this)) return;
     Setup();
-    InstallSaveHooks();
     engine::SceneManager::sceneLoaded().Add(this, &InstanceService::LoadInstanceSaveData);
 }
 
@@ -128,17 +126,6 @@ void InstanceService::Setup() {
     if (!CurrentInstance) engine::Log::Error("the area \"TestMovementArea\" is missing from the area list");
 }
 
-void InstanceService::InstallSaveHooks() {
-    SaveHooks::detectivePosition = []() -> std::optional<glm::vec3> {
-        if (!PlayerUnit::Instance) return std::nullopt;
-        return PlayerUnit::Instance->transform()->position();
-    };
-    SaveHooks::playerSavePosition = [] { return PlayerSavePosition; };
-    SaveHooks::currentInstanceName = [] { return CurrentInstance ? CurrentInstance->assetName() : std::string(); };
-    SaveHooks::saveInstances = [] { return SaveInstances(); };
-    SaveHooks::loadSaves = [](const GameSave& save) { return LoadSaves(save); };
-}
-
 // ---- autosave and snapshots ------------------------------------------------------------------
 
 // An autosave happens at most once per 20 s of game time, never on leaving the opening scenes and
@@ -162,7 +149,7 @@ void InstanceService::CheckAndCreateInstanceSave() {
     InstanceSaves[CurrentInstance->assetName()] = InstanceSnapshot::Take();
 }
 
-std::map<std::string, InstanceSave> InstanceService::SaveInstances() {
+engine::OrderedMap<std::string, InstanceSave> InstanceService::SaveInstances() {
     CheckAndCreateInstanceSave();
     return InstanceSaves;
 }

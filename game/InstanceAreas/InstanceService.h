@@ -23,6 +23,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
+#include "engine/core/OrderedMap.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
 #include "engine/core/SceneManager.h"
@@ -46,7 +47,7 @@ public:
     /// The area shown or being loaded; none before set-up and while a save is being applied.
     static engine::Ref<InstanceArea> CurrentInstance;
     /// The snapshots by area name; the keys are also the areas visited.
-    static std::map<std::string, InstanceSave> InstanceSaves;
+    static engine::OrderedMap<std::string, InstanceSave> InstanceSaves;
     /// Every area by name; absent until Setup.
     static std::optional<std::map<std::string, engine::Ref<InstanceArea>>> Instances;
     std::vector<InstanceArea*> InstanceAreas;
@@ -79,7 +80,7 @@ public:
     static void ChangeToMainMenu(bool dontSave);
     static bool IsMainMenu();
     static bool CheckForAutoSave(bool forceSave);
-    static std::map<std::string, InstanceSave> SaveInstances();
+    static engine::OrderedMap<std::string, InstanceSave> SaveInstances();
     /// Applies the area part of a save and starts the change into its area; false (nothing
     /// applied) when the save names an area that is not known.
     static bool LoadSaves(const GameSave& save);
@@ -87,7 +88,6 @@ public:
     static void ReloadInstance(bool unpauseTime, const glm::vec3& position);
 
 private:
-    static void InstallSaveHooks();
     static bool CanStartChange(const InstanceArea* newArea);
     static void PrepareChange(bool autoSaved, bool instant, int room);
     static void LeaveCurrentArea();

@@ -1,6 +1,5 @@
 #include "game/InstanceAreas/InstanceSnapshot.h"
 
-#include <map>
 #include <string>
 
 #include "game/Gameplay/Units/NPCUnit.h"
@@ -13,7 +12,7 @@ namespace game {
 namespace {
 
 template <class Data>
-void RestoreAll(const SavableRegistry<Data>& registry, const std::map<std::string, Data>& records, const char* what) {
+void RestoreAll(const SavableRegistry<Data>& registry, const engine::OrderedMap<std::string, Data>& records, const char* what) {
     for (const auto& [name, record] : records) {
         if (ISavable<Data>* savable = registry.Find(name)) savable->Load(record);
         else DebugService::Log(std::string("could not find ") + what + ": " + name + " to load save data.");

@@ -4,10 +4,10 @@
 // already held is refused with "duplicate name: " + name + "! Object data will be not be saved."
 // and is neither saved nor restored; when that second object is destroyed, the first keeps its
 // entry. An entry whose object has gone counts as absent.
-#include <map>
 #include <string>
 
 #include "engine/core/Component.h"
+#include "engine/core/OrderedMap.h"
 #include "engine/core/Ref.h"
 #include "game/InstanceAreas/ISavable.h"
 #include "game/Utility/DebugService.h"
@@ -34,7 +34,7 @@ public:
         auto found = entries_.find(owner.name());
         if (found == entries_.end()) return;
         const engine::Component* held = found->second.owner.get();
-        if (held == &owner || held == nullptr) entries_.erase(found);
+        if (held == &owner || held == nullptr) entries_.erase(owner.name());
     }
 
     ISavable<Data>* Find(const std::string& name) const {
@@ -44,8 +44,8 @@ public:
     }
 
     /// A record of every live entry, by name.
-    std::map<std::string, Data> SaveAll() const {
-        std::map<std::string, Data> records;
+    engine::OrderedMap<std::string, Data> SaveAll() const {
+        engine::OrderedMap<std::string, Data> records;
         for (const auto& [name, entry] : entries_)
             if (entry.owner) records.emplace(name, entry.savable->Save());
         return records;
@@ -59,7 +59,7 @@ private:
         engine::Ref<engine::Component> owner;
         ISavable<Data>* savable = nullptr;
     };
-    std::map<std::string, Entry> entries_;
+    engine::OrderedMap<std::string, Entry> entries_;
 };
 
 }  // namespace game

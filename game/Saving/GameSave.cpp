@@ -5,11 +5,20 @@
 
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
+#include "engine/core/Transform.h"
+#include "engine/os/LocalClock.h"
 #include "game/BoolsAndChecks/BoolService.h"
 #include "game/Dialogue/DialogueService.h"
 #include "game/Gameplay/PlayerSystems/Deductions/DeductionWordMenu.h"
 #include "game/Gameplay/PlayerSystems/Inventory/PlayerInventory.h"
-#include "game/Saving/SaveHooks.h"
+#include "game/Gameplay/Units/PlayerUnit.h"
+#include "game/InstanceAreas/InstanceService.h"
+#include "game/Saving/AchievementServiceSeam.h"
+#include "game/Saving/AchievementWorldServiceSeam.h"
+#include "game/Saving/HintAreaMenuSeam.h"
+#include "game/Saving/InterrogateMenuSeam.h"
+#include "game/Saving/InvestigateMenuSeam.h"
+#include "game/Saving/SaveSchema.h"
 #include "game/UI/Scripts/SuspectMenu/SuspectService.h"
 #include "game/Utility/SettingsService.h"
 
@@ -20,35 +29,51 @@ constexpr const char* kStillInTentFlag = "b_velt2_act3_still_in_tent";
 constexpr const char* kAct3Flag = "b_velt2_act3";
 constexpr const char* kTentArea = "Velt2_VIP_Interior";
 
+using SuspectMap = GameSave::Map<SuspectCharacter>;
+
 StateBoolData* FindFlag(std::vector<StateBoolData>& flags, const std::string& name) {
     for (StateBoolData& flag : flags)
         if (flag.Name == name) return &flag;
     return nullptr;
 }
 
-bool SameFlag(const StateBoolData& a, const StateBoolData& b) {
-    return a.Value == b.Value && a.Description == b.Description && a.Name == b.Name;
+// Two records are equal when every saved member is, as SaveSchema lists them.
+template <class T>
+bool SameSaved(const T& a, const T& b);
+template <class T>
+bool SameSaved(const std::optional<T>& a, const std::optional<T>& b);
+template <class T>
+bool SameSaved(const std::vector<T>& a, const std::vector<T>& b);
+template <class V>
+bool SameSaved(const engine::OrderedMap<std::string, V>& a, const engine::OrderedMap<std::string, V>& b);
+
+template <class T>
+bool SameSaved(const std::optional<T>& a, const std::optional<T>& b) {
+    return a.has_value() == b.has_value() && (!a || SameSaved(*a, *b));
 }
 
-bool SameWork(const DeductionWorkSave& a, const DeductionWorkSave& b) {
-    return a.currentWords == b.currentWords && a.Completed == b.Completed;
+template <class T>
+bool SameSaved(const std::vector<T>& a, const std::vector<T>& b) {
+    return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](const T& x, const T& y) { return SameSaved(x, y); });
 }
 
-bool SameSuspect(const SuspectCharacter& a, const SuspectCharacter& b) {
-    return a.isMet == b.isMet && a.firstName == b.firstName && a.lastName == b.lastName &&
-           a.foundsAttributes == b.foundsAttributes;
+template <class V>
+bool SameSaved(const engine::OrderedMap<std::string, V>& a, const engine::OrderedMap<std::string, V>& b) {
+    return std::equal(a.begin(), a.end(), b.begin(), b.end(),
+                      [](const auto& x, const auto& y) { return x.first == y.first && SameSaved(x.second, y.second); });
 }
 
-template <class Map, class Same>
-bool SameMap(const Map& a, const Map& b, Same same) {
-    if (a.size() != b.size()) return false;
-    for (auto i = a.begin(), j = b.begin(); i != a.end(); ++i, ++j)
-        if (i->first != j->first || !same(i->second, j->second)) return false;
-    return true;
+template <class T>
+bool SameSaved(const T& a, const T& b) {
+    if constexpr (kIsSavedRecord<T>) {
+        return AllSavedMembers<T>([&](const auto& member) { return SameSaved(a.*member.field, b.*member.field); });
+    } else {
+        return a == b;
+    }
 }
 
-std::map<std::string, SuspectCharacter> CopySuspects(const std::map<std::string, SuspectCharacter>& suspects) {
-    std::map<std::string, SuspectCharacter> copy;
+SuspectMap CopySuspects(const SuspectMap& suspects) {
+    SuspectMap copy;
     for (const auto& [id, suspect] : suspects) copy.emplace(id, suspect.Copy());
     return copy;
 }
@@ -56,21 +81,21 @@ std::map<std::string, SuspectCharacter> CopySuspects(const std::map<std::string,
 }  // namespace
 
 GameSave::GameSave(const std::string& id)
-    : Id(id), Version(engine::Application::version()), DateAndTime(FormatDateAndTime(SaveHooks::localTime())) {
+    : Id(id), Version(engine::Application::version()), DateAndTime(FormatDateAndTime(engine::LocalClock::Now())) {
     FillPlayerPosition();
-    CurrentInstance = SaveHooks::currentInstanceName();
-    InstanceSaves = SaveHooks::saveInstances();
+    if (InstanceService::CurrentInstance) CurrentInstance = InstanceService::CurrentInstance->assetName();
+    InstanceSaves = InstanceService::SaveInstances();
     FillStores();
 }
 
 void GameSave::FillPlayerPosition() {
     // The area's save position, unless the area never set one: then where the detective stands.
-    const std::optional<glm::vec3> detective = SaveHooks::detectivePosition();
-    if (!detective) return;
-    const glm::vec3 savePosition = SaveHooks::playerSavePosition();
+    if (!PlayerUnit::Instance) return;
+    const glm::vec3 detective = PlayerUnit::Instance->transform()->position();
+    const glm::vec3 savePosition = InstanceService::PlayerSavePosition;
     const float squaredLength =
         savePosition.x * savePosition.x + savePosition.y * savePosition.y + savePosition.z * savePosition.z;
-    PlayerPosition = squaredLength < 1e-10f ? *detective : savePosition;
+    PlayerPosition = squaredLength < 1e-10f ? detective : savePosition;
 }
 
 void GameSave::FillStores() {
@@ -79,29 +104,30 @@ void GameSave::FillStores() {
     conversationPlays = DialogueService::SaveConversationPlays();
     deductionSheets = DeductionWordMenu::currentAnswers;
     suspectCharacters = CopySuspects(SuspectService::suspectCharacters);
-    completedInspections = SaveHooks::completedInspections.save();
+    completedInspections = InvestigateMenuSeam::Save();
     bools = BoolService::Save();
-    achievements = SaveHooks::achievements.save();
-    interrogationSaves = SaveHooks::interrogationSaves.save();
-    achievementProgress = SaveHooks::achievementProgress.save();
-    hintSaves = SaveHooks::hintSaves.save();
+    achievements = AchievementServiceSeam::Save();
+    interrogationSaves = InterrogateMenuSeam::Save();
+    achievementProgress = AchievementWorldServiceSeam::Save();
+    hintSaves = HintAreaMenuSeam::Save();
 }
 
 void GameSave::Load() {
     RepairAct3StillInTent();
     // A save whose area the game does not know is unreadable: nothing of it is applied.
-    if (!SaveHooks::loadSaves(*this)) return;
-    DialogueService::LoadConversationStarts(&conversationStarts);
-    DialogueService::LoadConversationPlays(&conversationPlays);
+    if (!InstanceService::LoadSaves(*this)) return;
+    // A save without a conversation map leaves every conversation as it is.
+    DialogueService::LoadConversationStarts(conversationStarts ? &*conversationStarts : nullptr);
+    DialogueService::LoadConversationPlays(conversationPlays ? &*conversationPlays : nullptr);
     BoolService::Load(bools);
     DeductionWordMenu::currentAnswers = deductionSheets;
     SuspectService::suspectCharacters = CopySuspects(suspectCharacters);
-    SaveHooks::completedInspections.load(completedInspections);
+    InvestigateMenuSeam::Load(completedInspections);
     LoadInventory();
-    SaveHooks::interrogationSaves.load(interrogationSaves);
-    SaveHooks::achievementProgress.load(achievementProgress);
-    SaveHooks::achievements.load(achievements);
-    SaveHooks::hintSaves.load(hintSaves);
+    InterrogateMenuSeam::Load(interrogationSaves);
+    AchievementWorldServiceSeam::Load(achievementProgress);
+    AchievementServiceSeam::Load(achievements);
+    HintAreaMenuSeam::Load(hintSaves);
 }
 
 // Some saves were written in act 3 with the detective "still in the tent" but outside it, a
@@ -136,17 +162,6 @@ std::string GameSave::FormatDateAndTime(const std::tm& localTime) {
     return text;
 }
 
-bool GameSave::operator==(const GameSave& other) const {
-    return Id == other.Id && Version == other.Version && DateAndTime == other.DateAndTime &&
-           PlayerPosition == other.PlayerPosition && CurrentRoom == other.CurrentRoom &&
-           CurrentInstance == other.CurrentInstance && InstanceSaves == other.InstanceSaves &&
-           inventory == other.inventory && conversationStarts == other.conversationStarts &&
-           conversationPlays == other.conversationPlays && SameMap(deductionSheets, other.deductionSheets, SameWork) &&
-           SameMap(suspectCharacters, other.suspectCharacters, SameSuspect) &&
-           completedInspections == other.completedInspections && bools.size() == other.bools.size() &&
-           std::equal(bools.begin(), bools.end(), other.bools.begin(), SameFlag) && achievements == other.achievements &&
-           interrogationSaves == other.interrogationSaves && achievementProgress == other.achievementProgress &&
-           hintSaves == other.hintSaves;
-}
+bool GameSave::operator==(const GameSave& other) const { return SameSaved(*this, other); }
 
 }  // namespace game

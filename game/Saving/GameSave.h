@@ -5,13 +5,14 @@
 // copies the stores in, applying copies them out, so play after a load cannot change a record
 // that is kept (SaveService::Saves) and a kept record cannot change the live game.
 #include <ctime>
-#include <map>
-#include <set>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include <glm/vec3.hpp>
 
+#include "engine/core/OrderedMap.h"
+#include "engine/core/OrderedSet.h"
 #include "game/BoolsAndChecks/StateBoolData.h"
 #include "game/Gameplay/PlayerSystems/Deductions/DeductionWorkSave.h"
 #include "game/Saving/InstanceSave.h"
@@ -35,25 +36,31 @@ public:
 
     bool operator==(const GameSave& other) const;
 
-    // The 18 saved fields, in the order the stream holds them.
+    template <class Value>
+    using Map = engine::OrderedMap<std::string, Value>;
+
+    // The 18 saved fields (SaveSchema names them in the stream). Maps and the set keep the order
+    // their keys were added in, as the live stores do. The two conversation maps can be missing
+    // from a save, which then leaves every conversation as it is; a missing store of any other
+    // kind loads as empty.
     std::string Id;
     std::string Version;
     std::string DateAndTime;
     glm::vec3 PlayerPosition{0.0f};
     int CurrentRoom = 0;
     std::string CurrentInstance;
-    std::map<std::string, InstanceSave> InstanceSaves;
-    std::map<std::string, int> inventory;
-    std::map<std::string, std::string> conversationStarts;
-    std::map<std::string, int> conversationPlays;
-    std::map<std::string, DeductionWorkSave> deductionSheets;
-    std::map<std::string, SuspectCharacter> suspectCharacters;
+    Map<InstanceSave> InstanceSaves;
+    Map<int> inventory;
+    std::optional<Map<std::string>> conversationStarts;
+    std::optional<Map<int>> conversationPlays;
+    Map<DeductionWorkSave> deductionSheets;
+    Map<SuspectCharacter> suspectCharacters;
     std::vector<std::string> completedInspections;
     std::vector<StateBoolData> bools;
-    std::set<std::string> achievements;
-    std::map<std::string, std::vector<bool>> interrogationSaves;
+    engine::OrderedSet<std::string> achievements;
+    Map<std::vector<bool>> interrogationSaves;
     std::vector<int> achievementProgress;
-    std::map<std::string, std::vector<bool>> hintSaves;
+    Map<std::vector<bool>> hintSaves;
 
 private:
     void FillPlayerPosition();

@@ -1,7 +1,7 @@
 #pragma once
-#include <map>
 #include <string>
 
+#include "engine/core/OrderedMap.h"
 #include "game/Saving/DoorSaveData.h"
 #include "game/Saving/NPCUnitData.h"
 #include "game/Saving/OnEnterData.h"
@@ -14,10 +14,10 @@ namespace game {
 /// Copies are deep: the maps hold their records by value.
 class InstanceSave {
 public:
-    std::map<std::string, NPCUnitData> npcSaves;
-    std::map<std::string, OnEnterData> onEnterSaves;
-    std::map<std::string, DoorSaveData> doorSaves;
-    std::map<std::string, PushableUnitData> pushObjSaves;
+    engine::OrderedMap<std::string, NPCUnitData> npcSaves;
+    engine::OrderedMap<std::string, OnEnterData> onEnterSaves;
+    engine::OrderedMap<std::string, DoorSaveData> doorSaves;
+    engine::OrderedMap<std::string, PushableUnitData> pushObjSaves;
 
     bool operator==(const InstanceSave&) const = default;
 };

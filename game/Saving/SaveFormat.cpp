@@ -5,7 +5,7 @@
 #include "engine/format/NrbfReader.h"
 #include "engine/format/NrbfWriter.h"
 #include "game/Saving/SaveGraphReader.h"
-#include "game/Saving/SaveGraphWriter.h"
+#include "game/Saving/SaveStreamWriter.h"
 
 namespace game {
 
@@ -29,7 +29,7 @@ engine::NrbfLimits SaveFormat::LimitsFor(std::size_t size) {
 std::size_t SaveFormat::CopyBudgetFor(std::size_t size) { return kCopiesPerByte * size + kSlack; }
 
 FormatResult<SaveFormat::Bytes> SaveFormat::WriteGameSave(const GameSave& save) {
-    return engine::NrbfWriter::Write(SaveGraphWriter::Write(save));
+    return FormatResult<Bytes>::Ok(SaveStreamWriter::Write(save));
 }
 
 FormatResult<GameSave> SaveFormat::ReadGameSave(std::span<const std::uint8_t> bytes) {

@@ -1,8 +1,11 @@
 #include "game/Saving/SaveGraphReader.h"
 
+#include <string_view>
+
 #include "engine/format/NrbfCollections.h"
 #include "engine/format/NrbfObject.h"
 #include "engine/format/Vector3SerializationSurrogate.h"
+#include "game/Saving/SaveSchema.h"
 #include "game/Saving/SaveTypes.h"
 
 namespace game {
@@ -32,204 +35,214 @@ const NrbfObject* SaveGraphReader::Record(const NrbfValue& value, const char* sh
     return Charge(record->Members().size()) ? record : nullptr;
 }
 
+// Reads one field of type T out of a value; null leaves the field as it is.
 template <class T>
-bool SaveGraphReader::Member(const NrbfObject& record, std::size_t index, const char* name, T& out) {
-    static const NrbfValue kMissing;
-    const engine::NrbfMember* member = record.Find(name, index);
-    if (Read(member ? member->value : kMissing, out)) return true;
-    error_ = std::string(name) + ": " + error_;
-    return false;
-}
+struct FieldReader;
+
+namespace {
 
 template <class T>
-bool SaveGraphReader::Read(const NrbfValue& value, std::map<std::string, T>& out) {
-    if (value.IsNull()) return true;
-    const auto entries = NrbfCollections::ViewDictionary(value);
-    if (!entries) return Fail(entries.Error());
-    if (!Charge(entries->size())) return false;
-    for (const NrbfCollections::EntryView& view : *entries) {
-        std::string key;
-        if (!view.key->IsString()) return Fail("a key that is not a text: " + view.key->Describe());
-        if (!Read(*view.key, key)) return false;
-        T entry{};
-        if (!Read(*view.value, entry)) return Fail(key + ": " + error_);
-        // Streams we write hold the keys in order, so the hint at the end is usually right.
-        const std::size_t before = out.size();
-        out.emplace_hint(out.end(), std::move(key), std::move(entry));
-        if (out.size() == before) return Fail("a key that appears twice");
-    }
-    return true;
+bool ReadField(SaveGraphReader& reader, const NrbfValue& value, T& out) {
+    return FieldReader<T>::Read(reader, value, out);
 }
+
+// Does the stream's member `name` stand for `member`: its own name, or for an inherited member
+// the name Mono gives it, "Base+Member"?
+template <class Member>
+bool Names(const Member& member, std::string_view name) {
+    if (name == member.name) return true;
+    if (!member.declaringClass) return false;
+    const std::string_view base = member.declaringClass;
+    return name.size() == base.size() + 1 + std::string_view(member.name).size() && name.starts_with(base) &&
+           name[base.size()] == '+' && name.ends_with(member.name);
+}
+
+}  // namespace
+
+template <>
+struct FieldReader<std::string> {
+    static bool Read(SaveGraphReader& reader, const NrbfValue& value, std::string& out) {
+        if (value.IsNull()) return true;
+        const std::string* text = value.AsString();
+        if (!text) return reader.Fail("a text expected, found " + value.Describe());
+        if (!reader.Charge(text->size())) return false;
+        out = *text;
+        return true;
+    }
+};
+
+template <>
+struct FieldReader<int> {
+    static bool Read(SaveGraphReader& reader, const NrbfValue& value, int& out) {
+        if (value.IsNull()) return true;
+        const std::optional<std::int32_t> number = value.AsInt32();
+        if (!number) return reader.Fail("an Int32 expected, found " + value.Describe());
+        out = *number;
+        return true;
+    }
+};
+
+template <>
+struct FieldReader<bool> {
+    static bool Read(SaveGraphReader& reader, const NrbfValue& value, bool& out) {
+        if (value.IsNull()) return true;
+        const std::optional<bool> flag = value.AsBool();
+        if (!flag) return reader.Fail("a Boolean expected, found " + value.Describe());
+        out = *flag;
+        return true;
+    }
+};
+
+template <>
+struct FieldReader<glm::vec3> {
+    static bool Read(SaveGraphReader& reader, const NrbfValue& value, glm::vec3& out) {
+        if (value.IsNull()) return true;
+        const std::optional<glm::vec3> vector = engine::Vector3SerializationSurrogate::SetObjectData(value);
+        if (!vector) return reader.Fail("a vector expected, found " + value.Describe());
+        out = *vector;
+        return true;
+    }
+};
+
+// A record: every member the stream holds is placed in its field; one that names no field of the
+// record fails the read, so a load never reports success with a member left behind.
+template <class Record>
+    requires kIsSavedRecord<Record>
+struct FieldReader<Record> {
+    static bool Read(SaveGraphReader& reader, const NrbfValue& value, Record& out) {
+        const NrbfObject* record = reader.Record(value, SaveSchema<Record>::kClass);
+        if (!record) return value.IsNull();
+        for (const engine::NrbfMember& member : record->Members()) {
+            if (!Place(reader, member, out)) return false;
+        }
+        return true;
+    }
+
+    static bool Place(SaveGraphReader& reader, const engine::NrbfMember& member, Record& out) {
+        bool placed = false;
+        bool read = true;
+        ForEachSavedMember<Record>([&](const auto& field) {
+            if (placed || !Names(field, member.name)) return;
+            placed = true;
+            read = ReadField(reader, member.value, out.*field.field);
+        });
+        if (!placed) {
+            return reader.Fail("member " + member.name + " of " + SaveSchema<Record>::kClass + " has no place in the record");
+        }
+        if (!read) reader.error_ = member.name + ": " + reader.error_;
+        return read;
+    }
+};
 
 template <class T>
-bool SaveGraphReader::ReadList(const NrbfValue& value, std::vector<T>& out) {
-    if (value.IsNull()) return true;
-    const auto items = NrbfCollections::ViewList(value);
-    if (!items) return Fail(items.Error());
-    if (!Charge(items->size())) return false;
-    out.clear();
-    out.reserve(items->size());
-    for (const NrbfValue& item : *items) {
-        T element{};
-        if (!Read(item, element)) return false;
-        out.push_back(std::move(element));
+struct FieldReader<std::optional<T>> {
+    static bool Read(SaveGraphReader& reader, const NrbfValue& value, std::optional<T>& out) {
+        if (value.IsNull()) return true;
+        return ReadField(reader, value, out.emplace());
     }
-    return true;
-}
+};
 
-bool SaveGraphReader::Read(const NrbfValue& value, std::set<std::string>& out) {
-    if (value.IsNull()) return true;
-    const auto items = NrbfCollections::ViewHashSet(value);
-    if (!items) return Fail(items.Error());
-    if (!Charge(items->size())) return false;
-    for (const NrbfValue& item : *items) {
-        if (item.IsNull()) continue;  // a null key unlocks nothing
-        std::string key;
-        if (!item.IsString()) return Fail("an element that is not a text: " + item.Describe());
-        if (!Read(item, key)) return false;
-        out.insert(out.end(), std::move(key));
+template <class T>
+struct FieldReader<std::vector<T>> {
+    static bool Read(SaveGraphReader& reader, const NrbfValue& value, std::vector<T>& out) {
+        if (value.IsNull()) return true;
+        // The runtime's List, or a plain array (the achievement counters are an int[]).
+        const auto items = value.IsArray() ? NrbfCollections::ViewArray(value) : NrbfCollections::ViewList(value);
+        if (!items) return reader.Fail(items.Error());
+        if (!reader.Charge(items->size())) return false;
+        out.clear();
+        out.reserve(items->size());
+        for (const NrbfValue& item : *items) {
+            if (!ReadElement(reader, item, out)) return false;
+        }
+        return true;
     }
-    return true;
-}
 
-bool SaveGraphReader::Read(const NrbfValue& value, std::vector<int>& out) {
-    if (value.IsNull()) return true;
-    const auto items = NrbfCollections::ViewArray(value);
-    if (!items) return Fail(items.Error());
-    if (!Charge(items->size())) return false;
-    for (const NrbfValue& item : *items) {
-        const std::optional<std::int32_t> number = item.AsInt32();
-        if (!number) return Fail("an element that is not an Int32: " + item.Describe());
-        out.push_back(*number);
+    static bool ReadElement(SaveGraphReader& reader, const NrbfValue& item, std::vector<T>& out) {
+        if constexpr (std::is_same_v<T, bool> || std::is_same_v<T, int>) {
+            // A list of values holds values only: null or anything else does not read.
+            constexpr const char* kind = std::is_same_v<T, bool> ? "a Boolean" : "an Int32";
+            T element{};
+            if (item.IsNull() || !ReadField(reader, item, element)) {
+                return reader.Fail(std::string("an element that is not ") + kind + ": " + item.Describe());
+            }
+            out.push_back(element);
+            return true;
+        } else if constexpr (std::is_same_v<T, StateBoolData>) {
+            // A null flag record names no flag, so it is left out rather than loaded as a nameless flag.
+            T element{};
+            if (!ReadField(reader, item, element)) return false;
+            if (!element.Name.empty()) out.push_back(std::move(element));
+            return true;
+        } else {
+            T element{};
+            if (!ReadField(reader, item, element)) return false;
+            out.push_back(std::move(element));
+            return true;
+        }
     }
-    return true;
-}
+};
 
-// A null flag record names no flag, so it is left out rather than loaded as a nameless flag.
-bool SaveGraphReader::Read(const NrbfValue& value, std::vector<std::string>& out) { return ReadList(value, out); }
+template <class V>
+struct FieldReader<engine::OrderedMap<std::string, V>> {
+    static bool Read(SaveGraphReader& reader, const NrbfValue& value, engine::OrderedMap<std::string, V>& out) {
+        if (value.IsNull()) return true;
+        const auto entries = NrbfCollections::ViewDictionary(value);
+        if (!entries) return reader.Fail(entries.Error());
+        if (!reader.Charge(entries->size())) return false;
+        out.reserve(entries->size());
+        for (const NrbfCollections::EntryView& view : *entries) {
+            if (!view.key->IsString()) return reader.Fail("a key that is not a text: " + view.key->Describe());
+            std::string key;
+            if (!ReadField(reader, *view.key, key)) return false;
+            V entry{};
+            if (!ReadField(reader, *view.value, entry)) return reader.Fail(key + ": " + reader.error_);
+            if (!out.try_emplace(key, std::move(entry)).second) return reader.Fail("a key that appears twice");
+        }
+        return true;
+    }
+};
 
-bool SaveGraphReader::Read(const NrbfValue& value, std::vector<StateBoolData>& out) {
-    if (!ReadList(value, out)) return false;
-    std::erase_if(out, [](const StateBoolData& flag) { return flag.Name.empty(); });
-    return true;
-}
+template <>
+struct FieldReader<engine::OrderedSet<std::string>> {
+    static bool Read(SaveGraphReader& reader, const NrbfValue& value, engine::OrderedSet<std::string>& out) {
+        if (value.IsNull()) return true;
+        const auto items = NrbfCollections::ViewHashSet(value);
+        if (!items) return reader.Fail(items.Error());
+        if (!reader.Charge(items->size())) return false;
+        out.reserve(items->size());
+        for (const NrbfValue& item : *items) {
+            if (item.IsNull()) continue;  // a null key unlocks nothing
+            if (!item.IsString()) return reader.Fail("an element that is not a text: " + item.Describe());
+            std::string key;
+            if (!ReadField(reader, item, key)) return false;
+            out.insert(std::move(key));
+        }
+        return true;
+    }
+};
 
 bool SaveGraphReader::Read(const NrbfValue& root, GameSave& out) {
     out = GameSave();
+    error_.clear();
     if (root.IsNull()) return Fail("the root is not a GameSave but null");
-    const NrbfObject* record = Record(root, "GameSave");
-    if (!record) return false;
-    return Member(*record, 0, "Id", out.Id) && Member(*record, 1, "Version", out.Version) &&
-           Member(*record, 2, "DateAndTime", out.DateAndTime) && Member(*record, 3, "PlayerPosition", out.PlayerPosition) &&
-           Member(*record, 4, "CurrentRoom", out.CurrentRoom) && Member(*record, 5, "CurrentInstance", out.CurrentInstance) &&
-           Member(*record, 6, "InstanceSaves", out.InstanceSaves) && Member(*record, 7, "inventory", out.inventory) &&
-           Member(*record, 8, "conversationStarts", out.conversationStarts) &&
-           Member(*record, 9, "conversationPlays", out.conversationPlays) &&
-           Member(*record, 10, "deductionSheets", out.deductionSheets) &&
-           Member(*record, 11, "suspectCharacters", out.suspectCharacters) &&
-           Member(*record, 12, "completedInspections", out.completedInspections) && Member(*record, 13, "bools", out.bools) &&
-           Member(*record, 14, "achievements", out.achievements) &&
-           Member(*record, 15, "interrogationSaves", out.interrogationSaves) &&
-           Member(*record, 16, "achievementProgress", out.achievementProgress) &&
-           Member(*record, 17, "hintSaves", out.hintSaves);
+    if (!root.AsObject()) return Fail(SaveTypes::Record("GameSave").FullName() + " expected, found " + root.Describe());
+    return ReadField(*this, root, out);
 }
 
-bool SaveGraphReader::Read(const NrbfValue& value, InstanceSave& out) {
-    const NrbfObject* record = Record(value, "InstanceSave");
-    if (!record) return value.IsNull();
-    return Member(*record, 0, "npcSaves", out.npcSaves) && Member(*record, 1, "onEnterSaves", out.onEnterSaves) &&
-           Member(*record, 2, "doorSaves", out.doorSaves) && Member(*record, 3, "pushObjSaves", out.pushObjSaves);
+template <class Saved>
+bool SaveGraphReader::ReadRecord(const NrbfValue& value, Saved& out) {
+    error_.clear();
+    return ReadField(*this, value, out);
 }
 
-bool SaveGraphReader::Read(const NrbfValue& value, NPCUnitData& out) {
-    const NrbfObject* record = Record(value, "NPCUnitData");
-    if (!record) return value.IsNull();
-    return Member(*record, 0, "Conversation", out.Conversation) && Member(*record, 1, "Position", out.Position);
-}
-
-bool SaveGraphReader::Read(const NrbfValue& value, OnEnterData& out) {
-    const NrbfObject* record = Record(value, "OnEnterData");
-    if (!record) return value.IsNull();
-    return Member(*record, 0, "On", out.On) && Member(*record, 1, "HasTriggered", out.HasTriggered);
-}
-
-bool SaveGraphReader::Read(const NrbfValue& value, DoorSaveData& out) {
-    const NrbfObject* record = Record(value, "DoorSaveData");
-    if (!record) return value.IsNull();
-    return Member(*record, 0, "Locked", out.Locked);
-}
-
-bool SaveGraphReader::Read(const NrbfValue& value, PushableUnitData& out) {
-    const NrbfObject* record = Record(value, "PushableUnitData");
-    if (!record) return value.IsNull();
-    return Member(*record, 0, "Rotation", out.Rotation) && Member(*record, 1, "Position", out.Position);
-}
-
-bool SaveGraphReader::Read(const NrbfValue& value, StateBoolData& out) {
-    const NrbfObject* record = Record(value, "StateBoolData");
-    if (!record) return value.IsNull();
-    return Member(*record, 0, "Value", out.Value) && Member(*record, 1, "Description", out.Description) &&
-           Member(*record, 2, "Name", out.Name);
-}
-
-bool SaveGraphReader::Read(const NrbfValue& value, DeductionWorkSave& out) {
-    const NrbfObject* record = Record(value, "DeductionWorkSave");
-    if (!record) return value.IsNull();
-    return Member(*record, 0, "currentWords", out.currentWords) && Member(*record, 1, "Completed", out.Completed);
-}
-
-bool SaveGraphReader::Read(const NrbfValue& value, SuspectCharacter& out) {
-    const NrbfObject* record = Record(value, "SuspectCharacter");
-    if (!record) return value.IsNull();
-    return Member(*record, 0, "isMet", out.isMet) && Member(*record, 1, "firstName", out.firstName) &&
-           Member(*record, 2, "lastName", out.lastName) && Member(*record, 3, "foundsAttributes", out.foundsAttributes);
-}
-
-bool SaveGraphReader::Read(const NrbfValue& value, std::string& out) {
-    if (value.IsNull()) return true;
-    const std::string* text = value.AsString();
-    if (!text) return Fail("a text expected, found " + value.Describe());
-    if (!Charge(text->size())) return false;
-    out = *text;
-    return true;
-}
-
-bool SaveGraphReader::Read(const NrbfValue& value, int& out) {
-    if (value.IsNull()) return true;
-    const std::optional<std::int32_t> number = value.AsInt32();
-    if (!number) return Fail("an Int32 expected, found " + value.Describe());
-    out = *number;
-    return true;
-}
-
-bool SaveGraphReader::Read(const NrbfValue& value, bool& out) {
-    if (value.IsNull()) return true;
-    const std::optional<bool> flag = value.AsBool();
-    if (!flag) return Fail("a Boolean expected, found " + value.Describe());
-    out = *flag;
-    return true;
-}
-
-bool SaveGraphReader::Read(const NrbfValue& value, glm::vec3& out) {
-    if (value.IsNull()) return true;
-    const std::optional<glm::vec3> vector = engine::Vector3SerializationSurrogate::SetObjectData(value);
-    if (!vector) return Fail("a vector expected, found " + value.Describe());
-    out = *vector;
-    return true;
-}
-
-bool SaveGraphReader::Read(const NrbfValue& value, std::vector<bool>& out) {
-    if (value.IsNull()) return true;
-    out.clear();
-    const auto items = NrbfCollections::ViewList(value);
-    if (!items) return Fail(items.Error());
-    if (!Charge(items->size())) return false;
-    for (const NrbfValue& item : *items) {
-        const std::optional<bool> flag = item.AsBool();
-        if (!flag) return Fail("an element that is not a Boolean: " + item.Describe());
-        out.push_back(*flag);
-    }
-    return true;
-}
+template bool SaveGraphReader::ReadRecord(const NrbfValue&, InstanceSave&);
+template bool SaveGraphReader::ReadRecord(const NrbfValue&, NPCUnitData&);
+template bool SaveGraphReader::ReadRecord(const NrbfValue&, PushableUnitData&);
+template bool SaveGraphReader::ReadRecord(const NrbfValue&, OnEnterData&);
+template bool SaveGraphReader::ReadRecord(const NrbfValue&, DoorSaveData&);
+template bool SaveGraphReader::ReadRecord(const NrbfValue&, StateBoolData&);
+template bool SaveGraphReader::ReadRecord(const NrbfValue&, DeductionWorkSave&);
+template bool SaveGraphReader::ReadRecord(const NrbfValue&, SuspectCharacter&);
 
 }  // namespace game

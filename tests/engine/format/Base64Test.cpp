@@ -35,12 +35,19 @@ TEST(Base64, EveryByteValueSurvivesARoundTripWithoutLineBreaks) {
     EXPECT_EQ(Base64::Decode(text), all);
 }
 
+// A slot file broken into lines (as editors and some tools write Base64) reads as the same bytes.
+TEST(Base64, SkipsWhiteSpaceAnywhere) {
+    const std::vector<std::uint8_t> bytes = {'f', 'o', 'o', 'b', 'a', 'r'};
+    for (const char* text : {"Zm9vYmFy", "Zm9v\r\nYmFy\n", " Zm 9v\tYm Fy ", "\nZm9vYmFy", "Zm9vYmF\ny"}) {
+        EXPECT_EQ(Base64::Decode(text), bytes) << text;
+    }
+    EXPECT_EQ(Base64::Decode(" \r\n"), std::vector<std::uint8_t>{});
+}
+
 TEST(Base64, RejectsTextThatEncodeCannotProduce) {
     const char* cases[] = {
         "Zg=",        // length not a multiple of four
         "Zg",         // missing padding
-        "Zg==\n",     // line break
-        "Zm9v YmFy",  // space
         "Zm=v",       // padding inside a group
         "Zg==Zg==",   // padding before the end
         "Z===",       // three padding characters

@@ -107,7 +107,6 @@ TEST(NrbfReader, ReportsMalformedStreams) {
         {"no header", {11}, "no stream header"},
         {"other format version", {0, 1, 0, 0, 0, 255, 255, 255, 255, 2, 0, 0, 0, 0, 0, 0, 0, 11}, "version"},
         {"no MessageEnd", Stream().String(1, "s").Bytes(), "truncated"},
-        {"bytes after MessageEnd", Stream().String(1, "s").End().U8(0).Bytes(), "after the end"},
         {"root not in stream", Stream().String(2, "s").End().Bytes(), "root object 1"},
         {"string longer than the stream", Stream().U8(6).I32(1).U8(0xFF).U8(0xFF).U8(0xFF).U8(0xFF).U8(0x07).U8('a').Bytes(), "truncated"},
         {"string length over five bytes", Stream().U8(6).I32(1).U8(0xFF).U8(0xFF).U8(0xFF).U8(0xFF).U8(0x7F).Bytes(), "string length"},
@@ -126,7 +125,6 @@ TEST(NrbfReader, ReportsMalformedStreams) {
         {"method call record", Stream().U8(21).End().Bytes(), "record type 21"},
         {"Decimal value", Stream().ObjectArray(1, 1).U8(8).U8(5).Str("1.5").End().Bytes(), "Decimal"},
         {"DateTime array", Stream().U8(15).I32(1).I32(1).U8(13).End().Bytes(), "DateTime"},
-        {"Boolean byte 2", Stream().U8(15).I32(1).I32(1).U8(1).U8(2).End().Bytes(), "Boolean"},
         {"unknown member type", Stream().OneMemberClass(1, 9).End().Bytes(), "unknown member type"},
         {"unknown library", Stream().U8(5).I32(1).Str("C").I32(0).I32(7).End().Bytes(), "unknown library"},
         {"unknown metadata", Stream().U8(1).I32(1).I32(5).End().Bytes(), "unknown metadata"},
@@ -162,6 +160,18 @@ TEST(NrbfReader, ReadsTheSmallestWellFormedStreams) {
     const auto stray = NrbfReader::Read(Stream().String(1, "root").ObjectArray(2, 1).Reference(3).ObjectArray(3, 1).Reference(2).End().Bytes());
     ASSERT_TRUE(stray.IsOk()) << stray.Error();
     EXPECT_EQ(*stray->AsString(), "root");
+}
+
+// Two liberties the runtime's own reader takes, which files written by it may rely on.
+TEST(NrbfReader, ReadsAsTheRuntimeDoesBooleanBytesAboveOneAndBytesAfterTheEnd) {
+    for (const std::uint8_t byte : {0, 1, 2, 0x80, 0xFF}) {
+        const auto flags = NrbfReader::Read(Stream().U8(15).I32(1).I32(1).U8(1).U8(byte).End().Bytes());
+        ASSERT_TRUE(flags.IsOk()) << int(byte) << ": " << flags.Error();
+        EXPECT_EQ(flags->AsArray()->Elements()[0].AsBool(), byte != 0) << int(byte);
+    }
+    const auto trailed = NrbfReader::Read(Stream().String(1, "s").End().U8(0).U8(0xFF).U8(11).Bytes());
+    ASSERT_TRUE(trailed.IsOk()) << trailed.Error();
+    EXPECT_EQ(*trailed->AsString(), "s");
 }
 
 TEST(NrbfReader, EveryTruncationOfAStreamFailsCleanly) {

@@ -180,10 +180,11 @@ TEST_F(Dialogues, ResumePointsAndPlayCountsComeBackFromASave) {
     PlayThrough("talk");
     DialogueService::_conversationDict.at("talk").ChangeStartSection("later");  // the box took the end option
     PlayThrough("aside");
-    std::map<std::string, std::string> starts = DialogueService::SaveConversationStarts();
-    std::map<std::string, int> plays = DialogueService::SaveConversationPlays();
-    EXPECT_EQ(starts, (std::map<std::string, std::string>{{"aside", "a"}, {"scene", "a"}, {"talk", "later"}}));
-    EXPECT_EQ(plays, (std::map<std::string, int>{{"aside", 1}, {"scene", 0}, {"talk", 1}}));
+    // In the table's order: the conversations folder in path order.
+    engine::OrderedMap<std::string, std::string> starts = DialogueService::SaveConversationStarts();
+    engine::OrderedMap<std::string, int> plays = DialogueService::SaveConversationPlays();
+    EXPECT_EQ(starts, (engine::OrderedMap<std::string, std::string>{{"aside", "a"}, {"scene", "a"}, {"talk", "later"}}));
+    EXPECT_EQ(plays, (engine::OrderedMap<std::string, int>{{"aside", 1}, {"scene", 0}, {"talk", 1}}));
 
     // A new run: the service reads the files afresh, then the save is applied.
     engine::GameObject::Destroy(engine::GameObject::Find("Services"));

@@ -1,14 +1,23 @@
 #include "tests/game/Saving/SaveFixture.h"
 
+#include "engine/core/GameObject.h"
+#include "engine/data/ResourceDatabase.h"
 #include "engine/format/Base64.h"
 #include "engine/os/FileSystem.h"
 #include "game/BoolsAndChecks/BoolService.h"
+#include "game/InstanceAreas/InstanceService.h"
 #include "game/Platforms/PlatformManager.h"
-#include "game/Saving/SaveHooks.h"
 #include "game/Saving/SaveService.h"
+#include "game/Utility/TimeService.h"
 #include "tests/support/GameStatics.h"
 
 namespace savetest {
+namespace {
+
+const char* const kAreas[] = {"Velt2_Reception", "Velt2_Lake", "Velt2_VIP_Interior", "Velt2_Bedroom", "OpeningScene",
+                              "TestMovementArea"};
+
+}  // namespace
 
 SaveFixture::SaveFixture() {
     ClearStores();
@@ -18,14 +27,46 @@ SaveFixture::SaveFixture() {
     content().Write("resources/Platforms/AndroidPlatform.json",
                     R"({"type": "Template", "fields": {"object": {"name": "Android",
                         "components": [{"type": "AndroidPlatformManager"}]}}})");
+    std::string areas;
+    for (const char* area : kAreas) {
+        content().Write(std::string("resources/Areas/") + area + ".json",
+                        std::string(R"({"type": "InstanceArea", "fields": {"sceneName": ")") + area + R"("}})");
+        areas += std::string(areas.empty() ? "" : ", ") + "\"" + area + "\"";
+    }
     LoadScene("Boot", R"({"objects": [{"name": "PlatformLoader", "components": [
         {"type": "PlatformLoader", "fields": {"platforms": ["AndroidPlatform"]}}]}]})");
+    LoadScene("Scene_Services2",
+              R"({"objects": [{"name": "Services", "components": [{"type": "InstanceService", "fields": {"InstanceAreas": [)" +
+                  areas + "]}}]}]}",
+              engine::LoadSceneMode::Additive);
     game::BoolService::Setup();
     game::SettingsService::_instance = &settings;
     std::filesystem::create_directories(content().path() / "persistent");
 }
 
-SaveFixture::~SaveFixture() { ClearStores(); }
+SaveFixture::~SaveFixture() {
+    game::TimeService::SetPause(false);
+    ClearStores();
+}
+
+game::InstanceArea* SaveFixture::Area(const std::string& name) { return engine::Resources::Load<game::InstanceArea>(name); }
+
+void SaveFixture::LoadDetective(const glm::vec3& position) {
+    const std::string at = "[" + std::to_string(position.x) + ", " + std::to_string(position.y) + ", " +
+                           std::to_string(position.z) + "]";
+    LoadScene("Velt2_Reception", R"({"objects": [{"name": "Detective", "position": )" + at +
+                                     R"(, "components": [{"type": "InteractionChecker"}, {"type": "PlayerUnit"}]}]})",
+              engine::LoadSceneMode::Additive);
+}
+
+std::optional<std::string> SaveFixture::AreaChangedTo() {
+    if (!game::InstanceService::LoadingScene || !game::InstanceService::CurrentInstance) return std::nullopt;
+    return game::InstanceService::CurrentInstance->assetName();
+}
+
+glm::vec3 SaveFixture::PositionChangedTo() { return game::InstanceService::Instance->playerTeleportPosition; }
+
+void SaveFixture::FinishAreaChange() { game::InstanceService::LoadingScene = false; }
 
 void SaveFixture::ClearStores() { testsupport::ResetSaveStores(); }
 

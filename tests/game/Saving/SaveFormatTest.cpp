@@ -3,16 +3,20 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <filesystem>
 
+#include "engine/format/Base64.h"
 #include "engine/format/NrbfArray.h"
 #include "engine/format/NrbfClrType.h"
 #include "engine/format/NrbfCollections.h"
 #include "engine/format/NrbfObject.h"
 #include "engine/format/NrbfReader.h"
 #include "engine/format/NrbfWriter.h"
+#include "engine/format/Vector3SerializationSurrogate.h"
+#include "engine/os/FileSystem.h"
 #include "game/Saving/SaveFormat.h"
 #include "game/Saving/SaveGraphReader.h"
-#include "game/Saving/SaveGraphWriter.h"
+#include "game/Saving/SaveStreamWriter.h"
 #include "game/Saving/SaveTypes.h"
 #include "tests/game/Saving/SaveSample.h"
 
@@ -37,6 +41,14 @@ void AppendText(Bytes& bytes, const std::string& text) {  // one-byte length pre
 
 const std::string kAssembly = "Casebook, Version=0.0.0.0, Culture=neutral, PublicKeyToken=null";
 
+// A saved record as an object graph: its bytes, read back.
+template <class Record>
+NrbfValue Graph(const Record& record) {
+    const auto graph = engine::NrbfReader::Read(game::SaveStreamWriter::Write(record));
+    EXPECT_TRUE(graph.IsOk()) << graph.Error();
+    return graph ? graph.Value() : NrbfValue();
+}
+
 Bytes Written(const NrbfValue& root) {
     const auto bytes = engine::NrbfWriter::Write(root);
     EXPECT_TRUE(bytes.IsOk()) << bytes.Error();
@@ -45,7 +57,7 @@ Bytes Written(const NrbfValue& root) {
 
 // A GameSave graph with one member replaced (or removed, with a null value).
 NrbfValue SampleGraphWith(const std::string& member, const NrbfValue& value, const NrbfClrType& type) {
-    const NrbfValue sample = game::SaveGraphWriter::Write(savetest::BuildSampleSave());
+    const NrbfValue sample = Graph(savetest::BuildSampleSave());
     auto record = NrbfObject::Make(sample.AsObject()->ClassName(), sample.AsObject()->Library());
     for (const auto& m : sample.AsObject()->Members()) {
         if (m.name == member) record->Add(m.name, type, value);
@@ -92,13 +104,13 @@ TEST(SaveFormat, AFlagRecordIsLaidOutByteForByte) {
     AppendText(expected, "b_x");
     Append(expected, {0x0B});
 
-    EXPECT_EQ(Written(game::SaveGraphWriter::Write(flag)), expected);
+    EXPECT_EQ(game::SaveStreamWriter::Write(flag), expected);
 
     const auto graph = engine::NrbfReader::Read(expected);
     ASSERT_TRUE(graph.IsOk()) << graph.Error();
     game::SaveGraphReader reader(1000);
     game::StateBoolData read;
-    ASSERT_TRUE(reader.Read(graph.Value(), read)) << reader.Error();
+    ASSERT_TRUE(reader.ReadRecord(graph.Value(), read)) << reader.Error();
     EXPECT_TRUE(read.Value);
     EXPECT_EQ(read.Description, "");
     EXPECT_EQ(read.Name, "b_x");
@@ -175,7 +187,7 @@ TEST(SaveFormat, MembersOfTheWrongKindMakeTheWholeReadFail) {
                                           {NrbfValue::String("a"), NrbfValue::Int32(2)}}),
          object, "appears twice"},
         {"a flag of another class", "bools",
-         NrbfCollections::MakeList(game::SaveTypes::Record("DoorSaveData"), {game::SaveGraphWriter::Write(game::DoorSaveData(true))}),
+         NrbfCollections::MakeList(game::SaveTypes::Record("DoorSaveData"), {Graph(game::DoorSaveData(true))}),
          object, "Casebook.StateBoolData expected"},
         {"counters that are not numbers", "achievementProgress",
          NrbfCollections::MakeArray(NrbfClrType::String(), {NrbfValue::String("1")}), object, "not an Int32"},
@@ -191,6 +203,40 @@ TEST(SaveFormat, MembersOfTheWrongKindMakeTheWholeReadFail) {
     ASSERT_FALSE(notASave.IsOk());
     EXPECT_NE(notASave.Error().find("Casebook.GameSave expected"), std::string::npos) << notASave.Error();
     EXPECT_FALSE(game::SaveFormat::ReadGameSave(Written(NrbfValue::String("a text"))).IsOk());
+}
+
+// Mono writes a member that a record inherits privately as "Base+Member"; it reads into the same
+// field. A member the game's record has no place for fails the read rather than being dropped.
+TEST(SaveFormat, InheritedMembersReadUnderMonosBaseNameAndUnplacedMembersFailTheRead) {
+    using game::SaveTypes;
+    const auto areasWithGoose = [](const std::string& positionName) {
+        auto goose = NrbfObject::Make("Casebook.NPCUnitData", kAssembly);
+        goose->Add("Conversation", SaveTypes::String(), NrbfValue::String("conv_goose"))
+            .Add(positionName, SaveTypes::Vector3(), engine::Vector3SerializationSurrogate::GetObjectData({4.0f, 0.0f, -1.0f}));
+        auto lake = NrbfObject::Make("Casebook.InstanceSave", kAssembly);
+        lake->Add("npcSaves", SaveTypes::StringMapOf(SaveTypes::Record("NPCUnitData")),
+                  NrbfCollections::MakeDictionary(SaveTypes::String(), SaveTypes::Record("NPCUnitData"),
+                                                  {{NrbfValue::String("Goose"), NrbfValue::Object(goose)}}));
+        return NrbfCollections::MakeDictionary(SaveTypes::String(), SaveTypes::Record("InstanceSave"),
+                                               {{NrbfValue::String("Velt2_Lake"), NrbfValue::Object(lake)}});
+    };
+    for (const char* name : {"Position", "BaseUnitData+Position"}) {
+        const auto read = game::SaveFormat::ReadGameSave(Written(SampleGraphWith("InstanceSaves", areasWithGoose(name), NrbfClrType::Object())));
+        ASSERT_TRUE(read.IsOk()) << name << ": " << read.Error();
+        EXPECT_EQ(read->InstanceSaves.at("Velt2_Lake").npcSaves.at("Goose").Position, glm::vec3(4.0f, 0.0f, -1.0f)) << name;
+    }
+    for (const char* name : {"SaveData+Position", "NPCUnitData+Position", "BaseUnitData+Conversation", "Positions"}) {
+        const auto read = game::SaveFormat::ReadGameSave(Written(SampleGraphWith("InstanceSaves", areasWithGoose(name), NrbfClrType::Object())));
+        ASSERT_FALSE(read.IsOk()) << name;
+        EXPECT_NE(read.Error().find(std::string("member ") + name + " of NPCUnitData has no place"), std::string::npos)
+            << read.Error();
+    }
+    NrbfValue sample = Graph(savetest::BuildSampleSave());
+    auto extended = std::make_shared<NrbfObject>(*sample.AsObject());
+    extended->Add("playTime", SaveTypes::Int(), NrbfValue::Int32(3600));
+    const auto read = game::SaveFormat::ReadGameSave(Written(NrbfValue::Object(extended)));
+    ASSERT_FALSE(read.IsOk());
+    EXPECT_NE(read.Error().find("member playTime of GameSave"), std::string::npos) << read.Error();
 }
 
 // Streams that lie about their lengths and counts are refused before anything is allocated for
@@ -233,7 +279,6 @@ TEST(SaveFormat, DamagedAndHostileStreamsAreRefused) {
         {"truncated in the header", Bytes(good.begin(), good.begin() + 10)},
         {"truncated halfway", Bytes(good.begin(), good.begin() + static_cast<long>(good.size() / 2))},
         {"missing its end", Bytes(good.begin(), good.end() - 1)},
-        {"bytes after the end", trailing},
         {"an unknown record type", unknownRecord},
         {"a count of two billion", hugeArray},
         {"a million nulls in a tiny file", millionNulls},
@@ -249,6 +294,10 @@ TEST(SaveFormat, DamagedAndHostileStreamsAreRefused) {
         EXPECT_FALSE(read.IsOk()) << c.name;
         EXPECT_FALSE(read.Error().empty()) << c.name;
     }
+    // What follows the message's end is no part of it, as for the runtime's reader.
+    const auto trailed = game::SaveFormat::ReadGameSave(trailing);
+    ASSERT_TRUE(trailed.IsOk()) << trailed.Error();
+    EXPECT_TRUE(trailed.Value() == savetest::BuildSampleSave());
 
     // Truncations and single-byte changes all through a real save (every few bytes, to stay quick).
     constexpr std::size_t kStride = 29;
@@ -269,7 +318,7 @@ TEST(SaveFormat, SharedRecordsThatFanOutAreRefused) {
     std::vector<engine::NrbfEntry> characters;
     for (int i = 0; i < 1000; ++i)
         characters.emplace_back(NrbfValue::String("npc" + std::to_string(i)),
-                                game::SaveGraphWriter::Write(game::NPCUnitData({1.0f, 2.0f, 3.0f}, "conv")));
+                                Graph(game::NPCUnitData({1.0f, 2.0f, 3.0f}, "conv")));
     auto snapshot = NrbfObject::Make(area.FullName(), kAssembly);
     snapshot->Add("npcSaves", game::SaveTypes::StringMapOf(npc),
                   NrbfCollections::MakeDictionary(NrbfClrType::String(), npc, std::move(characters)));
@@ -295,4 +344,23 @@ TEST(SaveFormat, TheSettingsFileHoldsOneRootString) {
     ASSERT_TRUE(read.IsOk()) << read.Error();
     EXPECT_EQ(read.Value(), text);
     EXPECT_FALSE(game::SaveFormat::ReadString(game::SaveFormat::WriteGameSave(game::GameSave()).Value()).IsOk());
+}
+
+// The bytes the game writes are fixed: the sample and a busy save are kept as written when the
+// writer was last changed on purpose, and every writer since must produce them exactly.
+TEST(SaveFormat, WritesTheKeptBytesOfTheSampleAndTheBusySave) {
+    const std::filesystem::path folder = std::filesystem::path(__FILE__).parent_path() / "saves";
+    const std::pair<const char*, game::GameSave> cases[] = {{"sample.kwf", savetest::BuildSampleSave()},
+                                                           {"busy.kwf", savetest::BuildBusySave()},
+                                                           {"empty.kwf", game::GameSave()}};
+    for (const auto& [file, save] : cases) {
+        const auto bytes = game::SaveFormat::WriteGameSave(save);
+        ASSERT_TRUE(bytes.IsOk()) << file << ": " << bytes.Error();
+        const std::optional<std::string> kept = engine::FileSystem::ReadText(folder / file);
+        ASSERT_TRUE(kept) << file;
+        EXPECT_EQ(engine::Base64::Encode(bytes.Value()), *kept) << file;
+        const auto read = game::SaveFormat::ReadGameSave(bytes.Value());
+        ASSERT_TRUE(read.IsOk()) << file << ": " << read.Error();
+        EXPECT_TRUE(read.Value() == save) << file;
+    }
 }

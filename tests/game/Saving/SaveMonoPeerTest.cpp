@@ -13,6 +13,7 @@
 #include <filesystem>
 
 #include "engine/os/FileSystem.h"
+#include "game/Dialogue/DialogueService.h"
 #include "game/Saving/SaveService.h"
 #include "tests/game/Saving/SaveFixture.h"
 #include "tests/game/Saving/SaveSample.h"
@@ -80,6 +81,13 @@ TEST_F(SaveMonoPeer, AnEarlySaveWithoutItsStoresLoadsThemEmpty) {
     EXPECT_EQ(save.Version, "");
     EXPECT_TRUE(save.InstanceSaves.empty() && save.inventory.empty() && save.bools.empty() &&
                 save.achievements.empty() && save.achievementProgress.empty() && save.hintSaves.empty());
+
+    // The conversations keep their resume points and play counts: a missing map changes nothing.
+    game::DialogueService::_conversationDict["ACT1_reception"].Plays = 3;
+    game::DialogueService::_conversationDict["ACT1_reception"].ChangeStartSection("section_2");
+    SaveService::LoadSave(0);
+    EXPECT_EQ(game::DialogueService::_conversationDict["ACT1_reception"].Plays, 3);
+    EXPECT_EQ(game::DialogueService::_conversationDict["ACT1_reception"].StartSection, "section_2");
 }
 
 TEST_F(SaveMonoPeer, TheSettingsFileTravelsBothWays) {

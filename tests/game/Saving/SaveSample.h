@@ -6,5 +6,8 @@
 namespace savetest {
 
 game::GameSave BuildSampleSave();
+/// A save with many records of every kind (shared texts, empty and full maps, null blanks, a
+/// missing conversation map), whose bytes are kept in saves/busy.kwf beside this file.
+game::GameSave BuildBusySave();
 
 }  // namespace savetest

@@ -2,6 +2,7 @@
 // game, broken saves, the act-3 repair, presets and the record kept in memory.
 #include <gtest/gtest.h>
 
+#include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/format/Base64.h"
 #include "engine/os/FileSystem.h"
@@ -10,7 +11,10 @@
 #include "game/Gameplay/PlayerSystems/Deductions/DeductionWordMenu.h"
 #include "game/Gameplay/PlayerSystems/Inventory/PlayerInventory.h"
 #include "game/Saving/SaveFormat.h"
-#include "game/Saving/SaveHooks.h"
+#include "engine/os/LocalClock.h"
+#include "game/InstanceAreas/InstanceService.h"
+#include "game/Saving/AchievementServiceSeam.h"
+#include "game/Saving/InvestigateMenuSeam.h"
 #include "game/Saving/SaveService.h"
 #include "game/UI/Scripts/SuspectMenu/SuspectService.h"
 #include "tests/game/Saving/SaveFixture.h"
@@ -23,6 +27,8 @@ using game::SaveService;
 
 class SaveSlot : public savetest::SaveFixture {
 protected:
+    ~SaveSlot() override { engine::LocalClock::Release(); }
+
     // A live game in the middle of act 1.
     void PlaySomeOfTheGame() {
         game::PlayerInventory::itemCounts = {{"Word_Lantern", 2}, {"Item_BirthdayLetter", 0}};
@@ -30,16 +36,14 @@ protected:
         game::DeductionWordMenu::currentAnswers["Velt2_deduction_reception"].currentWords = {"Word_Lantern", ""};
         game::SuspectService::suspectCharacters["Velt2_CharBeaverMom"] = game::SuspectCharacter("Word_First", "");
         game::BoolService::SetBool("b_velt2_act3", true);
-        game::SaveHooks::currentInstanceName = [] { return std::string("Velt2_Reception"); };
-        game::SaveHooks::playerSavePosition = [] { return glm::vec3(3.0f, 0.0f, -7.5f); };
-        game::SaveHooks::detectivePosition = [] { return std::optional<glm::vec3>(glm::vec3(9.0f, 9.0f, 9.0f)); };
-        game::SaveHooks::completedInspections.load({"velt2_InspectionObject_GuestBook"});
-        game::SaveHooks::achievements.load({"Achievement.WarmingUp"});
-        game::SaveHooks::localTime = [] {
-            std::tm t{};
-            t.tm_year = 2025 - 1900, t.tm_mon = 0, t.tm_mday = 5, t.tm_hour = 7, t.tm_min = 3, t.tm_sec = 9;
-            return t;
-        };
+        LoadDetective({9.0f, 9.0f, 9.0f});
+        game::InstanceService::CurrentInstance = Area("Velt2_Reception");
+        game::InstanceService::PlayerSavePosition = {3.0f, 0.0f, -7.5f};
+        game::InvestigateMenuSeam::Load({"velt2_InspectionObject_GuestBook"});
+        game::AchievementServiceSeam::Load({"Achievement.WarmingUp"});
+        std::tm t{};
+        t.tm_year = 2025 - 1900, t.tm_mon = 0, t.tm_mday = 5, t.tm_hour = 7, t.tm_min = 3, t.tm_sec = 9;
+        engine::LocalClock::Hold(t);
     }
 
     std::optional<GameSave> ReadSlot() {
@@ -76,11 +80,11 @@ TEST_F(SaveSlot, AnAutosaveWritesTheLiveGameAndTheNextStartReadsItBack) {
     EXPECT_EQ(written->CurrentRoom, 0);
     EXPECT_EQ(written->CurrentInstance, "Velt2_Reception");
     EXPECT_EQ(written->inventory.at("Word_Lantern"), 2);
-    EXPECT_EQ(written->conversationPlays.at("ACT1_reception"), 3);
+    EXPECT_EQ(written->conversationPlays.value().at("ACT1_reception"), 3);
     EXPECT_EQ(written->deductionSheets.at("Velt2_deduction_reception").currentWords.at(0), "Word_Lantern");
     EXPECT_EQ(written->suspectCharacters.at("Velt2_CharBeaverMom").firstName, "Word_First");
     EXPECT_EQ(written->completedInspections, std::vector<std::string>{"velt2_InspectionObject_GuestBook"});
-    EXPECT_EQ(written->achievements, std::set<std::string>{"Achievement.WarmingUp"});
+    EXPECT_EQ(written->achievements, engine::OrderedSet<std::string>{"Achievement.WarmingUp"});
     ASSERT_TRUE(SaveService::CanLoadSave());
     EXPECT_TRUE(*SaveService::Saves[0] == *written) << "the kept record is the one on disk";
 
@@ -93,9 +97,10 @@ TEST_F(SaveSlot, AnAutosaveWritesTheLiveGameAndTheNextStartReadsItBack) {
 TEST_F(SaveSlot, WithoutASavePositionTheDetectivesPositionIsSavedAndWithoutADetectiveZero) {
     SaveService::Setup();
     PlaySomeOfTheGame();
-    game::SaveHooks::playerSavePosition = [] { return glm::vec3(0.0f); };
+    game::InstanceService::PlayerSavePosition = glm::vec3(0.0f);
     EXPECT_EQ(GameSave("0").PlayerPosition, glm::vec3(9.0f, 9.0f, 9.0f));
-    game::SaveHooks::detectivePosition = [] { return std::optional<glm::vec3>(); };
+    engine::GameObject::Destroy(engine::GameObject::Find("Detective"));
+    Step();
     EXPECT_EQ(GameSave("0").PlayerPosition, glm::vec3(0.0f));
 }
 
@@ -108,19 +113,15 @@ TEST_F(SaveSlot, ContinuingHandsEveryStoreBackAndLaterPlayDoesNotChangeTheKeptRe
     game::PlayerInventory::itemCounts["Word_Lantern"] = 0;
     game::SuspectService::suspectCharacters.clear();
     game::BoolService::SetBool("b_velt2_act3", false);
-    game::SaveHooks::completedInspections.load({});
-    std::optional<std::string> area;
-    game::SaveHooks::loadSaves = [&area](const GameSave& save) {
-        area = save.CurrentInstance;
-        return true;
-    };
+    game::InvestigateMenuSeam::Load({});
 
     SaveService::LoadSave(0);
-    EXPECT_EQ(area, "Velt2_Reception") << "the area change into the saved area begins";
+    EXPECT_EQ(AreaChangedTo(), "Velt2_Reception") << "the area change into the saved area begins";
+    EXPECT_EQ(PositionChangedTo(), glm::vec3(3.0f, 0.0f, -7.5f));
     EXPECT_EQ(game::PlayerInventory::itemCounts.at("Word_Lantern"), 2);
     EXPECT_EQ(game::SuspectService::suspectCharacters.at("Velt2_CharBeaverMom").firstName, "Word_First");
     EXPECT_TRUE(game::BoolService::CheckBool("b_velt2_act3"));
-    EXPECT_EQ(game::SaveHooks::completedInspections.save(), std::vector<std::string>{"velt2_InspectionObject_GuestBook"});
+    EXPECT_EQ(game::InvestigateMenuSeam::Save(), std::vector<std::string>{"velt2_InspectionObject_GuestBook"});
 
     // Play on after loading: the slot's record in memory stays what was loaded.
     game::SuspectService::suspectCharacters["Velt2_CharBeaverMom"].lastName = "Word_Last";
@@ -209,17 +210,13 @@ TEST_F(SaveSlot, TheStillInTentRepairMovesABrokenAct3SaveIntoTheTent) {
             flag.Value = value;
             save.bools.push_back(flag);
         }
-        GameSave applied;
-        game::SaveHooks::loadSaves = [&applied](const GameSave& s) {
-            applied = s;
-            return true;
-        };
+        FinishAreaChange();
         engine::LogCapture log;
         SaveService::LoadingUpSaveFile(save);
 
         EXPECT_EQ(log.Contains("LOAD FAILURE: Fixing Act3 Still in Tent Save Bug"), c.repaired) << c.name;
-        EXPECT_EQ(applied.CurrentInstance, c.repaired ? "Velt2_VIP_Interior" : c.area) << c.name;
-        EXPECT_EQ(applied.PlayerPosition, c.repaired ? glm::vec3(0.0f) : glm::vec3(5.0f, 1.0f, 2.0f)) << c.name;
+        EXPECT_EQ(AreaChangedTo(), c.repaired ? "Velt2_VIP_Interior" : c.area) << c.name;
+        EXPECT_EQ(PositionChangedTo(), c.repaired ? glm::vec3(0.0f) : glm::vec3(5.0f, 1.0f, 2.0f)) << c.name;
         if (c.repaired) {
             EXPECT_FALSE(game::BoolService::CheckBool("b_velt2_act3_still_in_tent")) << c.name;
             EXPECT_TRUE(game::BoolService::CheckBool("b_velt2_act3")) << c.name;
@@ -233,22 +230,17 @@ TEST_F(SaveSlot, ANewGameAppliesThePresetAndAMissingPresetChangesNothing) {
     preset.Id = "gameStart";
     WriteStream(SaveService::GetConsoleCommanderSavePath("gameStart"), game::SaveFormat::WriteGameSave(preset).Value());
     game::PlayerInventory::itemCounts = {{"Word_Lantern", 0}};
-    std::optional<std::string> area;
-    game::SaveHooks::loadSaves = [&area](const GameSave& save) {
-        area = save.CurrentInstance;
-        return true;
-    };
 
     engine::LogCapture log;
     SaveService::LoadSave("gameStart");
     EXPECT_TRUE(log.Contains("GetAndroidSavePath Saves/Velt2/gameStart.kwf"));
-    EXPECT_EQ(area, "Velt2_Reception");
+    EXPECT_EQ(AreaChangedTo(), "Velt2_Reception");
     EXPECT_EQ(game::PlayerInventory::itemCounts.at("Word_Lantern"), 3);
 
-    area.reset();
+    FinishAreaChange();
     log.Clear();
     SaveService::LoadSave("noSuchPreset");
-    EXPECT_FALSE(area);
+    EXPECT_FALSE(AreaChangedTo());
     EXPECT_TRUE(log.Contains("Error loading file. (path="));
     EXPECT_EQ(game::PlayerInventory::itemCounts.at("Word_Lantern"), 3);
 }
@@ -307,11 +299,46 @@ TEST_F(SaveSlot, ConversationResumePointsAndPlaysGoIntoTheSlotAndComeBack) {
     SaveService::CreateSave(0);
     game::DialogueService::_conversationDict["ACT1_reception"].Plays = 0;
     game::DialogueService::_conversationDict["ACT1_reception"].ChangeStartSection("");
-    game::SaveHooks::loadSaves = [](const GameSave&) { return true; };
 
     SaveService::LoadSave(0);
     EXPECT_EQ(game::DialogueService::_conversationDict["ACT1_reception"].Plays, 3);
     EXPECT_EQ(game::DialogueService::_conversationDict["ACT1_reception"].StartSection, "section_2");
+}
+
+// The stores keep the order their entries came in (the conversation table in file order, items
+// as they were gained), and the slot holds them in that order.
+TEST_F(SaveSlot, TheSlotKeepsEveryStoreInTheOrderItsEntriesCameIn) {
+    SaveService::Setup();
+    PlaySomeOfTheGame();
+    game::PlayerInventory::itemCounts = {{"Word_Zebra", 1}, {"Word_Apple", 2}};
+    game::DialogueService::_conversationDict.clear();
+    for (const char* id : {"ACT2_zoo", "ACT1_reception", "ACT1_arrival"}) game::DialogueService::_conversationDict[id].Plays = 1;
+    game::AchievementServiceSeam::Load({"Achievement.Time", "Achievement.Scream"});
+    SaveService::CreateSave(0);
+
+    const std::optional<GameSave> written = ReadSlot();
+    ASSERT_TRUE(written && written->conversationPlays && written->conversationStarts);
+    const auto keys = [](const auto& map) {
+        std::vector<std::string> names;
+        for (const auto& [key, value] : map) names.push_back(key);
+        return names;
+    };
+    EXPECT_EQ(keys(written->inventory), (std::vector<std::string>{"Word_Zebra", "Word_Apple"}));
+    const std::vector<std::string> fileOrder = {"ACT2_zoo", "ACT1_reception", "ACT1_arrival"};
+    EXPECT_EQ(keys(*written->conversationPlays), fileOrder);
+    EXPECT_EQ(keys(*written->conversationStarts), fileOrder);
+    EXPECT_EQ(std::vector<std::string>(written->achievements.begin(), written->achievements.end()),
+              (std::vector<std::string>{"Achievement.Time", "Achievement.Scream"}));
+}
+
+// A slot broken into lines (the Base64 reader of the phone's files skips white space) loads.
+TEST_F(SaveSlot, ASlotFileBrokenIntoLinesLoads) {
+    std::string text = engine::Base64::Encode(game::SaveFormat::WriteGameSave(savetest::BuildSampleSave()).Value());
+    for (std::size_t at = 76; at < text.size(); at += 78) text.insert(at, "\r\n");
+    WriteText(SlotPath(), text + "\n");
+    SaveService::Setup();
+    ASSERT_TRUE(SaveService::CanLoadSave());
+    EXPECT_TRUE(*SaveService::Saves[0] == savetest::BuildSampleSave());
 }
 
 TEST_F(SaveSlot, ASaveWhoseAreaIsRefusedAppliesNothingElse) {
@@ -319,8 +346,9 @@ TEST_F(SaveSlot, ASaveWhoseAreaIsRefusedAppliesNothingElse) {
     PlaySomeOfTheGame();
     SaveService::CreateSave(0);
     game::PlayerInventory::itemCounts["Word_Lantern"] = 0;
-    game::SaveHooks::loadSaves = [](const GameSave&) { return false; };  // an area the game does not know
+    SaveService::Saves[0]->CurrentInstance = "Velt2_NoSuchArea";
 
     SaveService::LoadSave(0);
+    EXPECT_FALSE(AreaChangedTo());
     EXPECT_EQ(game::PlayerInventory::itemCounts.at("Word_Lantern"), 0);
 }

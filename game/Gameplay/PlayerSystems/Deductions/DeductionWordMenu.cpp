@@ -4,7 +4,7 @@
 
 namespace game {
 
-std::map<std::string, DeductionWorkSave> DeductionWordMenu::currentAnswers;
+engine::OrderedMap<std::string, DeductionWorkSave> DeductionWordMenu::currentAnswers;
 
 CASEBOOK_RESET_EACH_RUN([] { DeductionWordMenu::currentAnswers.clear(); })
 

@@ -4,6 +4,7 @@
 #include <map>
 #include <string>
 
+#include "engine/core/OrderedMap.h"
 #include "game/Gameplay/PlayerSystems/Deductions/DeductionSO.h"
 #include "game/Gameplay/PlayerSystems/Deductions/DeductionWorkSave.h"
 
@@ -14,7 +15,7 @@ public:
     /// The stored completion; false when the deduction has no saved work.
     static bool IsDeductionComplete(const DeductionSO* deduction);
 
-    static std::map<std::string, DeductionWorkSave> currentAnswers;
+    static engine::OrderedMap<std::string, DeductionWorkSave> currentAnswers;
 };
 
 }  // namespace game

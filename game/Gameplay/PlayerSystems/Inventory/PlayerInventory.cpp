@@ -4,7 +4,7 @@
 
 namespace game {
 
-std::map<std::string, int> PlayerInventory::itemCounts;
+engine::OrderedMap<std::string, int> PlayerInventory::itemCounts;
 std::map<std::string, InventoryItem*> PlayerInventory::items;
 
 CASEBOOK_RESET_EACH_RUN([] {

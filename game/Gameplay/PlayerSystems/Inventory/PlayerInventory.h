@@ -4,6 +4,7 @@
 #include <map>
 #include <string>
 
+#include "engine/core/OrderedMap.h"
 #include "game/Gameplay/PlayerSystems/Inventory/InventoryItem.h"
 
 namespace game {
@@ -17,7 +18,7 @@ public:
     /// 0 for a name outside the catalogue.
     static int GetItemCount(const std::string& itemName);
 
-    static std::map<std::string, int> itemCounts;
+    static engine::OrderedMap<std::string, int> itemCounts;
     static std::map<std::string, InventoryItem*> items;
 };
 

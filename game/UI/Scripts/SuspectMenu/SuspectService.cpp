@@ -4,7 +4,7 @@
 
 namespace game {
 
-std::map<std::string, SuspectCharacter> SuspectService::suspectCharacters;
+engine::OrderedMap<std::string, SuspectCharacter> SuspectService::suspectCharacters;
 
 CASEBOOK_RESET_EACH_RUN([] { SuspectService::suspectCharacters.clear(); })
 

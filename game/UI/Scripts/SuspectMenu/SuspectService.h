@@ -4,6 +4,7 @@
 #include <map>
 #include <string>
 
+#include "engine/core/OrderedMap.h"
 #include "game/Dialogue/DialogueCharacter.h"
 #include "game/UI/Scripts/SuspectMenu/SuspectCharacter.h"
 
@@ -18,7 +19,7 @@ public:
     /// True only when both correct name words are set and the chosen words are exactly those.
     static bool CheckForCorrect(const DialogueCharacter* c);
 
-    static std::map<std::string, SuspectCharacter> suspectCharacters;
+    static engine::OrderedMap<std::string, SuspectCharacter> suspectCharacters;
 };
 
 }  // namespace game

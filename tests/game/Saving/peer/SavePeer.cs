@@ -91,11 +91,12 @@ public sealed class Vector3SerializationSurrogate : ISerializationSurrogate {
 }
 
 public static class Peer {
-    // Must equal BuildSampleSave() of SaveSample.cpp; keys in ordinal order, as the game writes them.
+    // Must equal BuildSampleSave() of SaveSample.cpp, keys in the same (unsorted) order; an empty
+    // deduction blank is none.
     static GameSave Sample() {
         var lake = new InstanceSave();
-        lake.npcSaves["Goose"] = new NPCUnitData { Position = new Vector3(4f, 0f, -1f), Conversation = "conv_goose" };
         lake.npcSaves["Heron"] = new NPCUnitData { Position = new Vector3(0f, 0f, 0f), Conversation = "" };
+        lake.npcSaves["Goose"] = new NPCUnitData { Position = new Vector3(4f, 0f, -1f), Conversation = "conv_goose" };
         lake.onEnterSaves["JettyVolume"] = new OnEnterData { On = true, HasTriggered = false };
         lake.doorSaves["HutDoor"] = new DoorSaveData { Locked = true };
         lake.pushObjSaves["velt2_lak_beachBall01"] = new PushableUnitData { Position = new Vector3(1f, 2f, 3.5f), Rotation = new Vector3(0f, 90f, -45.25f) };
@@ -106,19 +107,19 @@ public static class Peer {
             PlayerPosition = new Vector3(1.5f, -2.25f, 100.125f),
             CurrentRoom = 0,
             CurrentInstance = "Velt2_Reception",
-            InstanceSaves = new Dictionary<string, InstanceSave> { { "Velt2_Lake", lake }, { "Velt2_Reception", new InstanceSave() } },
-            inventory = new Dictionary<string, int> { { "Item_BirthdayLetter", 1 }, { "Word_Lantern", 3 } },
+            InstanceSaves = new Dictionary<string, InstanceSave> { { "Velt2_Reception", new InstanceSave() }, { "Velt2_Lake", lake } },
+            inventory = new Dictionary<string, int> { { "Word_Lantern", 3 }, { "Item_BirthdayLetter", 1 } },
             conversationStarts = new Dictionary<string, string> { { "ACT1_lake", "" }, { "ACT1_reception", "section_2" } },
-            conversationPlays = new Dictionary<string, int> { { "ACT1_lake", 0 }, { "ACT1_reception", 2 } },
+            conversationPlays = new Dictionary<string, int> { { "ACT1_reception", 2 }, { "ACT1_lake", 0 } },
             deductionSheets = new Dictionary<string, DeductionWorkSave> {
-                { "Velt2_deduction_reception", new DeductionWorkSave { currentWords = new List<string> { "Word_Velt", "", "Word_Lantern" }, Completed = false } } },
+                { "Velt2_deduction_reception", new DeductionWorkSave { currentWords = new List<string> { "Word_Velt", null, "Word_Lantern" }, Completed = false } } },
             suspectCharacters = new Dictionary<string, SuspectCharacter> {
                 { "Velt2_CharBeaverMom", new SuspectCharacter { isMet = true, firstName = "Word_FirstName_BeaverMom", lastName = "", foundsAttributes = new List<bool> { true, false, true } } } },
             completedInspections = new List<string> { "velt2_InspectionObject_GuestBook", "InspectionObject_Croc" },
             bools = new List<StateBoolData> {
                 new StateBoolData { Value = true, Description = "Caf\u00e9 s\u00fc\u00df \u20ac \u4e2d", Name = "b_velt2_met_beavers" },
                 new StateBoolData { Value = false, Description = "", Name = "b_velt2_act3" } },
-            achievements = new HashSet<string> { "Achievement.Scream", "Achievement.Time" },
+            achievements = new HashSet<string> { "Achievement.Time", "Achievement.Scream" },
             interrogationSaves = new Dictionary<string, List<bool>> { { "Questions_Cat", new List<bool> { true, false } } },
             achievementProgress = new int[] { 1, 0, 4, 2 },
             hintSaves = new Dictionary<string, List<bool>> { { "Velt2_deduction_reception", new List<bool> { false, true, true } } },
