@@ -35,10 +35,9 @@ SaveFixture::SaveFixture() {
     }
     LoadScene("Boot", R"({"objects": [{"name": "PlatformLoader", "components": [
         {"type": "PlatformLoader", "fields": {"platforms": ["AndroidPlatform"]}}]}]})");
-    LoadScene("Scene_Services2",
-              R"({"objects": [{"name": "Services", "components": [{"type": "InstanceService", "fields": {"InstanceAreas": [)" +
-                  areas + "]}}]}]}",
-              engine::LoadSceneMode::Additive);
+    servicesScene_ = R"({"objects": [{"name": "Services", "components": [{"type": "InstanceService", "fields": {"InstanceAreas": [)" +
+                     areas + "]}}]}]}";
+    LoadServices();
     game::BoolService::Setup();
     game::SettingsService::_instance = &settings;
     std::filesystem::create_directories(content().path() / "persistent");
@@ -66,7 +65,14 @@ std::optional<std::string> SaveFixture::AreaChangedTo() {
 
 glm::vec3 SaveFixture::PositionChangedTo() { return game::InstanceService::Instance->playerTeleportPosition; }
 
-void SaveFixture::FinishAreaChange() { game::InstanceService::LoadingScene = false; }
+void SaveFixture::LoadServices() { LoadScene("Scene_Services2", servicesScene_, engine::LoadSceneMode::Additive); }
+
+void SaveFixture::FinishAreaChange() {
+    game::InstanceService::LoadingScene = false;
+    if (game::InstanceService::Instance) engine::GameObject::Destroy(game::InstanceService::Instance->gameObject());
+    Step();
+    LoadServices();
+}
 
 void SaveFixture::ClearStores() { testsupport::ResetSaveStores(); }
 

@@ -38,13 +38,18 @@ protected:
     /// The area the last applied save changed to, and the position it asked for.
     static std::optional<std::string> AreaChangedTo();
     static glm::vec3 PositionChangedTo();
-    /// Lets the next save be applied as if the change begun by the last had run.
-    static void FinishAreaChange();
+    /// Lets the next save be applied as if the change begun by the last had run: the change
+    /// cannot end here (its scenes are never reached), so it goes with the service that ran it
+    /// and a fresh area service takes over.
+    void FinishAreaChange();
 
     game::SettingsService settings;
 
 private:
     static void ClearStores();
+    void LoadServices();
+
+    std::string servicesScene_;
 };
 
 }  // namespace savetest
