@@ -23,6 +23,8 @@ struct ColliderBody {
     glm::vec3 syncedPosition{0.0f};
     glm::quat syncedRotation{1.0f, 0.0f, 0.0f, 0.0f};
     bool isCharacter = false;
+    /// A dynamic body's velocity when the current fixed step began.
+    glm::vec3 velocityBeforeStep{0.0f};
 
     btRigidBody* rigid() const { return btRigidBody::upcast(object.get()); }
     bool isDynamic() const { return rigidbody && rigid() && !object->isStaticOrKinematicObject(); }

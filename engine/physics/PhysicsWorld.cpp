@@ -96,8 +96,9 @@ void GroupsFor(const Collider& collider, const ColliderBody& body, int& group, i
         group = P::CharacterFilter;
         mask = P::SensorTrigger;
     } else if (collider.isTrigger) {
+        // A trigger hears characters and bodies; a static one never pairs with static shapes.
         group = P::SensorTrigger;
-        mask = P::AllFilter ^ P::SensorTrigger;
+        mask = P::AllFilter ^ P::SensorTrigger ^ (body.rigidbody ? 0 : P::StaticFilter);
     } else if (body.isDynamic()) {
         group = P::DefaultFilter;
         mask = P::AllFilter;
@@ -113,6 +114,7 @@ void GroupsFor(const Collider& collider, const ColliderBody& body, int& group, i
 glm::vec3 VelocityOf(const Collider* collider) {
     if (!collider || !collider->body()) return glm::vec3(0.0f);
     if (const auto* controller = dynamic_cast<const CharacterController*>(collider)) return controller->velocity();
+    if (collider->body()->isDynamic()) return collider->body()->velocityBeforeStep;
     if (const btRigidBody* rigid = collider->body()->rigid()) return ToGlm(rigid->getLinearVelocity());
     return glm::vec3(0.0f);
 }
@@ -236,11 +238,12 @@ public:
         const glm::vec3 horizontal(motion.x, 0.0f, motion.z);
         const bool stepping = wasGrounded && glm::length(horizontal) > 1e-6f;
         glm::vec3 end = Attempt(start, horizontal, motion.y, stepping ? controller_.stepOffset : 0.0f);
-        if (stepping && ClimbedTooSteep(start, end)) {
+        if (stepping && (ClimbedTooSteep(start, end) || StoodOnTooHigh(start))) {
             // The step-up carried the capsule onto a slope it may not walk: walk again without
             // it, so the slope stops it like a wall.
             hits_.clear();
             flags_ = CollisionNone;
+            groundHeight_.reset();
             end = Attempt(start, horizontal, motion.y, 0.0f);
         }
         return end;
@@ -269,8 +272,50 @@ private:
         const float risen = MoveStraight(centre, glm::vec3(0.0f, rise, 0.0f), vertical > 0.0f ? CollisionAbove : 0);
         Slide(centre, horizontal);
         const float stepBack = std::min(risen, stepUp);
-        MoveStraight(centre, glm::vec3(0.0f, -(stepBack + std::max(-vertical, 0.0f)), 0.0f), CollisionBelow);
+        Descend(centre, stepBack + std::max(-vertical, 0.0f));
         return centre;
+    }
+
+    /// The way down: ground it may stand on stops it; ground too steep to stand on lets it slide
+    /// down along it, so a character never rests (or creeps upward) on a steep face.
+    void Descend(glm::vec3& centre, float distance) {
+        glm::vec3 remaining(0.0f, -distance, 0.0f);
+        for (int i = 0; i < kSlideIterations && glm::length(remaining) > 1e-6f; ++i) {
+            const float length = glm::length(remaining);
+            const glm::vec3 direction = remaining / length;
+            const std::optional<SweepHit> hit = Sweep(world_, shape_, body_.object.get(), centre, centre + remaining);
+            if (!hit) {
+                centre += remaining;
+                return;
+            }
+            const float travelled = std::max(0.0f, hit->distance - skin_);
+            centre += direction * travelled;
+            Record(*hit, direction, travelled);
+            if (hit->normal.y <= 0.0f) return;
+            flags_ |= CollisionBelow;
+            groundHeight_ = std::max(groundHeight_.value_or(hit->point.y), hit->point.y);
+            if (Walkable(SurfaceNormalUnder(*hit, centre))) return;
+            remaining = direction * (length - travelled);
+            remaining -= hit->normal * glm::dot(remaining, hit->normal);
+        }
+    }
+
+    /// The face under a contact: at an edge the sweep's normal leans toward the capsule, while
+    /// the ground just beyond the contact point may be flat.
+    glm::vec3 SurfaceNormalUnder(const SweepHit& hit, const glm::vec3& centre) const {
+        glm::vec3 away(hit.point.x - centre.x, 0.0f, hit.point.z - centre.z);
+        const float length = glm::length(away);
+        away = length > 1e-5f ? away / length * 0.01f : glm::vec3(0.0f);
+        const auto surface = PhysicsWorld::Current().Raycast(hit.point + away + glm::vec3(0.0f, 0.05f, 0.0f),
+                                                             {0.0f, -1.0f, 0.0f}, 0.1f, Physics::kAllLayers,
+                                                             QueryTriggerInteraction::Ignore);
+        return surface ? surface->normal : hit.normal;
+    }
+
+    /// The step-up put the capsule on something higher than it may step (the edge of a ledge).
+    bool StoodOnTooHigh(const glm::vec3& start) const {
+        const float feet = start.y - controller_.height * 0.5f;
+        return groundHeight_ && *groundHeight_ > feet + controller_.stepOffset + 2.0f * skin_;
     }
 
     /// Moves along `delta` until something is met; returns how far it went.
@@ -286,7 +331,6 @@ private:
         const float travelled = std::max(0.0f, hit->distance - skin_);
         centre += direction * travelled;
         Record(*hit, direction, travelled);
-        if (flagOnHit == CollisionBelow && hit->normal.y > 0.0f) flags_ |= CollisionBelow;
         if (flagOnHit == CollisionAbove && hit->normal.y < 0.0f) flags_ |= CollisionAbove;
         return travelled;
     }
@@ -349,6 +393,7 @@ private:
     float walkableCos_;
     float skin_;
     int flags_ = CollisionNone;
+    std::optional<float> groundHeight_;
     std::vector<ControllerColliderHit> hits_;
 };
 
@@ -495,6 +540,9 @@ void PhysicsWorld::FixedStep(double fixedDeltaTime) {
     if (colliders_.empty()) return;
     SyncStaticPoses();
     BuildJoints();
+    // Contacts report the speeds bodies had when they met, before the solver parted them.
+    for (Collider* collider : colliders_)
+        if (ColliderBody& body = *collider->body(); body.isDynamic()) body.velocityBeforeStep = ToGlm(body.rigid()->getLinearVelocity());
     bullet_->world.stepSimulation(static_cast<btScalar>(fixedDeltaTime), 0);
     SyncDynamicPoses();
     ReportContacts();
@@ -581,6 +629,8 @@ void PhysicsWorld::ReportContacts() {
         Collider* b = ColliderOf(manifold->getBody1());
         if (!a || !b || a == b || (a->isTrigger && b->isTrigger)) continue;
         const bool trigger = a->isTrigger || b->isTrigger;
+        const auto moves = [](const Collider* c) { return c->body()->isCharacter || c->body()->rigidbody != nullptr; };
+        if (trigger && !moves(a) && !moves(b)) continue;
         if (!trigger) {
             const bool character = a->body()->isCharacter || b->body()->isCharacter;
             const bool dynamic = a->body()->isDynamic() || b->body()->isDynamic();
