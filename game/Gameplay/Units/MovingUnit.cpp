@@ -6,6 +6,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
+#include "engine/data/TypeRegistry.h"
 #include "engine/physics/CharacterController.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
@@ -49,6 +50,8 @@ float GroundDistanceSquared(const glm::vec3& a, const glm::vec3& b) {
 }
 
 }  // namespace
+
+CASEBOOK_REGISTER_COMPONENT(MovingUnit)
 
 float MovingUnit::PondHeight = -1.65f;
 
