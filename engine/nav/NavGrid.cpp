@@ -47,6 +47,10 @@ NavGrid* NavGrid::Active() {
     return nullptr;
 }
 
+void NavGrid::Rescan() {
+    for (NavGrid* grid : GameObject::FindObjectsOfType<NavGrid>()) grid->Scan();
+}
+
 void NavGrid::Start() {
     if (!isScanned()) Scan();
 }
@@ -88,12 +92,30 @@ void NavGrid::Scan() {
                 return dynamic_cast<const CharacterController*>(c) == nullptr;
             });
         }
+    LinkNodes();
     const std::size_t count = nodes_.size();
     cost_.assign(count, 0.0f);
     parent_.assign(count, -1);
     seen_.assign(count, 0);
     closed_.assign(count, 0);
     generation_ = 0;
+}
+
+void NavGrid::LinkNodes() {
+    links_.assign(nodes_.size(), 0);
+    for (int z = 0; z < depth; ++z)
+        for (int x = 0; x < width; ++x) {
+            const int from = Index(x, z);
+            std::uint8_t links = 0;
+            for (std::size_t s = 0; s < kSteps.size(); ++s) {
+                const glm::ivec2 next = glm::ivec2(x, z) + kSteps[s];
+                if (!InGrid(next.x, next.y) || !Connected(from, Index(next.x, next.y))) continue;
+                // A diagonal step may not cut the corner of a blocked node.
+                if (s >= 4 && !(Connected(from, Index(next.x, z)) && Connected(from, Index(x, next.y)))) continue;
+                links |= static_cast<std::uint8_t>(1u << s);
+            }
+            links_[static_cast<std::size_t>(from)] = links;
+        }
 }
 
 bool NavGrid::Connected(int from, int to) const {
@@ -144,14 +166,13 @@ bool NavGrid::Search(int start, int goal) {
         closed_[c] = generation_;
         if (current == goal) return true;
         const glm::ivec2 cell(current % width, current / width);
+        const std::uint8_t links = links_[c];
         for (std::size_t s = 0; s < kSteps.size(); ++s) {
+            if ((links & (1u << s)) == 0) continue;
             const glm::ivec2 next = cell + kSteps[s];
-            if (!InGrid(next.x, next.y)) continue;
             const int index = Index(next.x, next.y);
-            if (closed_[static_cast<std::size_t>(index)] == generation_ || !Connected(current, index)) continue;
+            if (closed_[static_cast<std::size_t>(index)] == generation_) continue;
             const bool diagonal = s >= 4;
-            if (diagonal && !(Connected(current, Index(next.x, cell.y)) && Connected(current, Index(cell.x, next.y))))
-                continue;
             const float cost = cost_[c] + (diagonal ? kDiagonal : 1.0f);
             const auto n = static_cast<std::size_t>(index);
             if (seen_[n] == generation_ && cost >= cost_[n]) continue;

@@ -54,6 +54,8 @@ public:
     void Start() override;
     /// Scans the whole grid again (after doors open, props fall, floors appear).
     void Scan();
+    /// Scans every grid of the loaded scenes again.
+    static void Rescan();
     bool isScanned() const { return !nodes_.empty(); }
 
     NavPath FindPath(const glm::vec3& start, const glm::vec3& goal);
@@ -69,11 +71,14 @@ private:
     int Index(int x, int z) const { return z * width + x; }
     bool InGrid(int x, int z) const { return x >= 0 && z >= 0 && x < width && z < depth; }
     bool Connected(int from, int to) const;
+    /// Works out which of its eight neighbours each node may step to (bit n: kSteps[n]).
+    void LinkNodes();
     int NearestWalkable(const glm::vec3& point) const;
     bool Search(int start, int goal);
     std::vector<glm::vec3> Corners(const glm::vec3& start, const glm::vec3& goal, int goalNode) const;
 
     std::vector<Node> nodes_;
+    std::vector<std::uint8_t> links_;
     // Search scratch, reused between searches; a generation count marks what this search touched.
     std::vector<float> cost_;
     std::vector<int> parent_;

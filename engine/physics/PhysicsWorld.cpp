@@ -294,7 +294,7 @@ private:
             if (hit->normal.y <= 0.0f) return;
             flags_ |= CollisionBelow;
             groundHeight_ = std::max(groundHeight_.value_or(hit->point.y), hit->point.y);
-            if (Walkable(SurfaceNormalUnder(*hit, centre))) return;
+            if (Walkable(hit->normal) || Walkable(SurfaceNormalUnder(*hit, centre))) return;
             remaining = direction * (length - travelled);
             remaining -= hit->normal * glm::dot(remaining, hit->normal);
         }

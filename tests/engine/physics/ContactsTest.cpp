@@ -11,6 +11,7 @@
 #include "engine/physics/HingeJoint.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/render/Camera.h"
 #include "engine/tween/Tweens.h"
 #include "tests/engine/physics/PhysicsScene.h"
 #include "tests/support/EngineFixture.h"
@@ -133,6 +134,23 @@ TEST_F(Contacts, RaysKeepToTheirMaskAndTheTriggerChoice) {
     EXPECT_FALSE(engine::Physics::Raycast(from, down, 4.0f, 64u).has_value()) << "the floor is 5 away";
     EXPECT_FALSE(engine::Physics::Raycast(from, glm::vec3(0.0f), 100.0f).has_value());
     EXPECT_FALSE(engine::Physics::Raycast(from, down, -1.0f).has_value());
+}
+
+TEST_F(Contacts, TheCameraRayPassesLayersTwoAndSevenAndTriggers) {
+    LoadScene("T", SceneOf({Floor(),
+                            R"({"name": "Cam", "tag": "MainCamera", "position": [0, 10, -10], "rotation": [45, 0, 0],
+                                "components": [{"type": "Camera"}]})",
+                            Box("Glass", "[0, 5, -5]", "[2, 2, 0.2]", 2, "", "[45, 0, 0]"),
+                            Box("Sign", "[0, 4, -4]", "[2, 2, 0.2]", 7, "", "[45, 0, 0]"),
+                            Box("Room", "[0, 2, -2]", "[3, 3, 3]", 0, kTriggerProbe),
+                            Box("NPC_Bunny", "[0, 0.5, 0]", "[1, 1, 1]")}));
+    MakeTrigger("Room");
+    const engine::CameraRay ray = engine::Camera::main()->ScreenPointToRay({960, 540});
+    const engine::LayerMask mask = ~(engine::Physics::LayerBit(2) | engine::Physics::LayerBit(7));
+    const auto hit = engine::Physics::Raycast(ray.origin, ray.direction, 1000.0f, mask, engine::QueryTriggerInteraction::Ignore);
+    ASSERT_TRUE(hit.has_value());
+    EXPECT_EQ(hit->collider->gameObject()->name(), "NPC_Bunny");
+    EXPECT_EQ(engine::Physics::Raycast(ray.origin, ray.direction, 1000.0f)->collider->gameObject()->name(), "Glass");
 }
 
 TEST_F(Contacts, ImpulsesMoveDynamicBodiesOnlyAndAnExplosionAtTheCentrePushesNothing) {
