@@ -18,7 +18,6 @@
 #include "game/Gameplay/Units/CustomPather.h"
 #include "game/Gameplay/Units/PlayerUnit.h"
 #include "tests/support/EngineFixture.h"
-#include "tests/support/GameStatics.h"
 
 namespace {
 
@@ -28,7 +27,6 @@ class MovementArea : public testsupport::EngineFixture {
 protected:
     MovementArea() : EngineFixture(CASEBOOK_SOURCE_CONTENT) {}
     void SetUp() override {
-        areatest::ResetGameStatics();
         engine::SceneManager::LoadSceneAsync("TestMovementArea");
         Step(4);
         detective = engine::GameObject::Find("Detective");
@@ -36,7 +34,6 @@ protected:
         pather = detective->GetComponent<game::CustomPather>();
         unit = detective->GetComponent<game::PlayerUnit>();
     }
-    void TearDown() override { areatest::ResetGameStatics(); }
     /// Sends the detective to `goal` and steps until it arrives (or `seconds` pass), calling
     /// `eachFrame` after every frame.
     bool WalkTo(const glm::vec3& goal, double seconds, const std::function<void()>& eachFrame = [] {}) {

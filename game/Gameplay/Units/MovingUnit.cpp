@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/RunStatics.h"
 #include "engine/core/Transform.h"
 #include "engine/data/TypeRegistry.h"
 #include "engine/physics/CharacterController.h"
@@ -54,6 +55,8 @@ float GroundDistanceSquared(const glm::vec3& a, const glm::vec3& b) {
 CASEBOOK_REGISTER_COMPONENT(MovingUnit)
 
 float MovingUnit::PondHeight = -1.65f;
+
+CASEBOOK_RESET_EACH_RUN([] { MovingUnit::PondHeight = -1.65f; })
 
 void MovingUnit::Describe(engine::Fields<MovingUnit>& f) {
     f.Inherit<BaseUnit>();

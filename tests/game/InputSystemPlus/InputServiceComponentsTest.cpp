@@ -60,7 +60,7 @@ TEST_F(InputComponents, TheGroundRayFindsTheFloorUnderTheFingerOrNothing) {
         {"name": "Shelf", "position": [0, 3, 1],
          "components": [{"type": "BoxCollider", "fields": {"size": [1, 0.2, 1]}}]})");
     Step();
-    game::MouseService* mouse = game::MouseService::Instance();
+    game::MouseService* mouse = game::MouseService::Instance.get();
     ASSERT_NE(mouse, nullptr);
     const auto pointAt = [&](float x, float y) {
         engine().devices().Push({engine::DeviceEventKind::PointerMove, x, y, {}, 0});
