@@ -131,14 +131,33 @@ void Notify(GameObject* object, Call call) {
 }
 
 struct RayCallback : btCollisionWorld::ClosestRayResultCallback {
-    RayCallback(const btVector3& from, const btVector3& to, LayerMask mask, QueryTriggerInteraction triggers)
-        : ClosestRayResultCallback(from, to), mask_(mask), triggers_(triggers) {}
+    RayCallback(const btVector3& from, const btVector3& to, LayerMask mask, QueryTriggerInteraction triggers,
+                const btCollisionObject* ignore = nullptr)
+        : ClosestRayResultCallback(from, to), mask_(mask), triggers_(triggers), ignore_(ignore) {}
     bool needsCollision(btBroadphaseProxy* proxy) const override {
-        return Accepts(static_cast<const btCollisionObject*>(proxy->m_clientObject), mask_, triggers_);
+        const auto* object = static_cast<const btCollisionObject*>(proxy->m_clientObject);
+        return object != ignore_ && Accepts(object, mask_, triggers_);
     }
     LayerMask mask_;
     QueryTriggerInteraction triggers_;
+    const btCollisionObject* ignore_;
 };
+
+/// What lies straight below `from` within `length`, not counting `self` or any trigger.
+std::optional<RaycastHit> GroundBelow(const btCollisionWorld& world, const glm::vec3& from, float length,
+                                      const btCollisionObject* self) {
+    const btVector3 start = ToBullet(from);
+    const btVector3 end = ToBullet(from - glm::vec3(0.0f, length, 0.0f));
+    RayCallback callback(start, end, Physics::kAllLayers, QueryTriggerInteraction::Ignore, self);
+    world.rayTest(start, end, callback);
+    if (!callback.hasHit()) return std::nullopt;
+    RaycastHit hit;
+    hit.point = ToGlm(callback.m_hitPointWorld);
+    hit.normal = glm::normalize(ToGlm(callback.m_hitNormalWorld));
+    hit.distance = callback.m_closestHitFraction * length;
+    hit.collider = ColliderOf(callback.m_collisionObject);
+    return hit;
+}
 
 struct OverlapCallback : btCollisionWorld::ContactResultCallback {
     OverlapCallback(const btCollisionObject* probe, LayerMask mask, QueryTriggerInteraction triggers)
@@ -306,9 +325,7 @@ private:
         glm::vec3 away(hit.point.x - centre.x, 0.0f, hit.point.z - centre.z);
         const float length = glm::length(away);
         away = length > 1e-5f ? away / length * 0.01f : glm::vec3(0.0f);
-        const auto surface = PhysicsWorld::Current().Raycast(hit.point + away + glm::vec3(0.0f, 0.05f, 0.0f),
-                                                             {0.0f, -1.0f, 0.0f}, 0.1f, Physics::kAllLayers,
-                                                             QueryTriggerInteraction::Ignore);
+        const auto surface = GroundBelow(world_, hit.point + away + glm::vec3(0.0f, 0.05f, 0.0f), 0.1f, body_.object.get());
         return surface ? surface->normal : hit.normal;
     }
 
@@ -365,8 +382,7 @@ private:
     bool ClimbedTooSteep(const glm::vec3& start, const glm::vec3& end) const {
         if (end.y <= start.y + 1e-4f) return false;
         const float reach = controller_.height * 0.5f + controller_.stepOffset + skin_;
-        const auto ground = PhysicsWorld::Current().Raycast(end, {0.0f, -1.0f, 0.0f}, reach, Physics::kAllLayers,
-                                                            QueryTriggerInteraction::Ignore);
+        const auto ground = GroundBelow(world_, end, reach, body_.object.get());
         return !ground || !Walkable(ground->normal);
     }
 
