@@ -43,7 +43,7 @@ void NavGrid::Describe(Fields<NavGrid>& f) {
 
 NavGrid* NavGrid::Active() {
     for (NavGrid* grid : GameObject::FindObjectsOfType<NavGrid>())
-        if (grid->isActiveAndEnabled()) return grid;
+        if (grid->IsActiveAndEnabled()) return grid;
     return nullptr;
 }
 

@@ -25,7 +25,7 @@ ColliderShape CharacterController::shape() const {
 }
 
 CollisionFlags CharacterController::Move(const glm::vec3& motion) {
-    if (!isActiveAndEnabled() || !isInWorld()) return CollisionNone;
+    if (!IsActiveAndEnabled() || !isInWorld()) return CollisionNone;
     return PhysicsWorld::Current().Move(*this, motion);
 }
 

@@ -127,7 +127,7 @@ void Notify(GameObject* object, Call call) {
         if (auto* behaviour = dynamic_cast<Behaviour*>(component.get()); behaviour && dynamic_cast<Listener*>(behaviour))
             listeners.emplace_back(behaviour);
     for (const Ref<Behaviour>& listener : listeners)
-        if (listener && listener->isActiveAndEnabled()) call(*dynamic_cast<Listener*>(listener.get()));
+        if (listener && listener->IsActiveAndEnabled()) call(*dynamic_cast<Listener*>(listener.get()));
 }
 
 struct RayCallback : btCollisionWorld::ClosestRayResultCallback {

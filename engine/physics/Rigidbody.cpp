@@ -35,7 +35,7 @@ void Rigidbody::Describe(Fields<Rigidbody>& f) {
 Collider* Rigidbody::bodyCollider() const {
     Collider* trigger = nullptr;
     for (Collider* collider : gameObject()->GetComponents<Collider>()) {
-        if (!CanBeBody(collider) || !collider->isActiveAndEnabled()) continue;
+        if (!CanBeBody(collider) || !collider->IsActiveAndEnabled()) continue;
         if (!collider->isTrigger) return collider;
         if (!trigger) trigger = collider;
     }

@@ -3,11 +3,9 @@
 // path grid drawn over the area, with the path and its corners.
 #include <gtest/gtest.h>
 
-#include <SDL_image.h>
-
 #include <filesystem>
 #include <functional>
-#include <optional>
+#include <memory>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
@@ -15,9 +13,11 @@
 #include "engine/nav/NavGrid.h"
 #include "engine/nav/Seeker.h"
 #include "engine/render/RenderSystem.h"
+#include "engine/render/SoftwareBackend.h"
 #include "game/Gameplay/Units/CustomPather.h"
 #include "game/Gameplay/Units/PlayerUnit.h"
 #include "tests/support/EngineFixture.h"
+#include "tests/support/Png.h"
 
 namespace {
 
@@ -54,12 +54,12 @@ protected:
     game::PlayerUnit* unit = nullptr;
 };
 
-int CountPixelsNear(SDL_Surface* image, int r, int g, int b) {
+int CountPixelsNear(const engine::Bitmap& picture, int r, int g, int b) {
     int count = 0;
-    for (int y = 0; y < image->h; ++y)
-        for (int x = 0; x < image->w; ++x) {
-            const auto* p = static_cast<const Uint8*>(image->pixels) + y * image->pitch + x * 4;
-            if (std::abs(p[0] - r) < 24 && std::abs(p[1] - g) < 24 && std::abs(p[2] - b) < 24) ++count;
+    for (int y = 0; y < picture.size.y; ++y)
+        for (int x = 0; x < picture.size.x; ++x) {
+            const glm::u8vec4 p = testsupport::PixelOf(picture, x, y);
+            if (std::abs(p.x - r) < 24 && std::abs(p.y - g) < 24 && std::abs(p.z - b) < 24) ++count;
         }
     return count;
 }
@@ -88,24 +88,21 @@ TEST_F(MovementArea, TheDetectiveWalksRoundTheCrateOntoTheStepAndUpTheRamp) {
 TEST_F(MovementArea, TheScreenshotShowsTheCollidersTheGridAndThePath) {
     pather->FindAndStartPath({3, 0, -1.5f}, Facing::None);
     Step(30);
-    auto& render = engine().Get<engine::RenderSystem>();
-    render.UseSoftwareBackend();
+    auto backend = std::make_unique<engine::SoftwareBackend>();
+    engine::SoftwareBackend& software = *backend;
+    engine().Get<engine::RenderSystem>().SetBackend(std::move(backend));
     Step();
     const std::filesystem::path folder = std::filesystem::path(CASEBOOK_BINARY_DIR) / "test-screenshots";
     std::filesystem::create_directories(folder);
     const std::filesystem::path file = folder / "TestMovementArea_debug.png";
-    ASSERT_TRUE(engine().screenshotWriter(file));
-    SDL_Surface* loaded = IMG_Load(file.string().c_str());
-    ASSERT_NE(loaded, nullptr);
-    SDL_Surface* image = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
-    SDL_FreeSurface(loaded);
-    ASSERT_NE(image, nullptr);
-    EXPECT_GT(CountPixelsNear(image, 242, 77, 230), 200) << "the path line";
-    EXPECT_GT(CountPixelsNear(image, 230, 64, 51), 200) << "blocked nodes round the walls and the crate";
-    EXPECT_GT(CountPixelsNear(image, 77, 217, 102), 500) << "walkable nodes";
-    EXPECT_GT(CountPixelsNear(image, 89, 166, 255), 500) << "static collider outlines";
-    EXPECT_GT(CountPixelsNear(image, 255, 217, 26), 30) << "the detective's capsule";
-    SDL_FreeSurface(image);
+    ASSERT_TRUE(software.SaveScreenshot(file));
+    const auto picture = testsupport::ReadPng(file);
+    ASSERT_TRUE(picture);
+    EXPECT_GT(CountPixelsNear(*picture, 242, 77, 230), 200) << "the path line";
+    EXPECT_GT(CountPixelsNear(*picture, 230, 64, 51), 200) << "blocked nodes round the walls and the crate";
+    EXPECT_GT(CountPixelsNear(*picture, 77, 217, 102), 500) << "walkable nodes";
+    EXPECT_GT(CountPixelsNear(*picture, 89, 166, 255), 500) << "static collider outlines";
+    EXPECT_GT(CountPixelsNear(*picture, 255, 217, 26), 30) << "the detective's capsule";
 }
 
 }  // namespace

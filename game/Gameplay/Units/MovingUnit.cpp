@@ -90,7 +90,7 @@ void MovingUnit::Update() {
         _secondFrame = false;
         return;
     }
-    if (characterController && characterController->isActiveAndEnabled() && !DisableMovement) Move(GetMoveDirection());
+    if (characterController && characterController->IsActiveAndEnabled() && !DisableMovement) Move(GetMoveDirection());
 }
 
 glm::vec3 MovingUnit::GetMoveDirection() {
