@@ -19,7 +19,7 @@ bool IsPictureFile(const std::filesystem::path& file) {
     std::transform(extension.begin(), extension.end(), extension.begin(),
                    [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
     return extension == ".png" || extension == ".jpg" || extension == ".jpeg" || extension == ".bmp" ||
-           extension == ".tga";
+           extension == ".tga" || extension == ".svg";
 }
 
 }  // namespace

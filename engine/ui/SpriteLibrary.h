@@ -1,6 +1,6 @@
 #pragma once
 // SpriteLibrary: the named sprites of the content, from the picture files under
-// content/sprites/ (png, jpg, bmp, tga; decoded with SDL_image on first use). A file
+// content/sprites/ (png, jpg, bmp, tga, svg; decoded with SDL_image on first use). A file
 // "Pads/buttonSouth.png" answers to "Pads/buttonSouth", "Pads\buttonSouth" and, unless another
 // file took it first, "buttonSouth". Asking for a name without a picture gives a placeholder
 // sprite of that name (drawn as a tinted shape with the name on it), never none; a picture

@@ -10,9 +10,13 @@ CASEBOOK_REGISTER_COMPONENT(PlayerUnit)
 
 engine::Ref<PlayerUnit> PlayerUnit::Instance;
 
-void PlayerUnit::Describe(engine::Fields<PlayerUnit>& f) { f("interactionChecker", &PlayerUnit::interactionChecker); }
+void PlayerUnit::Describe(engine::Fields<PlayerUnit>& f) {
+    f.Inherit<MovingUnit>();
+    f("interactionChecker", &PlayerUnit::interactionChecker);
+}
 
 void PlayerUnit::Awake() {
+    MovingUnit::Awake();
     if (!interactionChecker) interactionChecker = GetComponent<InteractionChecker>();
     ClaimInstance(Instance, this);
 }

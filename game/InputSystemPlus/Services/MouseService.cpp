@@ -5,11 +5,11 @@
 #include <limits>
 
 #include "engine/core/GameObject.h"
-#include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/data/TypeRegistry.h"
 #include "engine/input/Cursor.h"
 #include "engine/input/InputSystem.h"
+#include "engine/physics/Physics.h"
 #include "engine/tween/Tweens.h"
 #include "game/InputSystemPlus/Services/InputService.h"
 #include "game/Utility/ServiceSingleton.h"
@@ -19,6 +19,11 @@ namespace game {
 CASEBOOK_REGISTER_COMPONENT(MouseService)
 
 engine::Ref<MouseService> MouseService::Instance;
+
+namespace {
+constexpr float kGroundRayLength = 1000.0f;
+constexpr engine::LayerMask kFloorMask = 64;
+}  // namespace
 
 void MouseService::Awake() { ClaimInstance(Instance, this); }
 
@@ -71,12 +76,8 @@ glm::vec3 MouseService::GetMousePositionInWorld(const glm::vec3& playerPosition,
     if (!camera || !input) return glm::vec3(0.0f);
     const engine::CameraRay ray = camera->ScreenPointToRay(input->touchPosition());
     if (useRaycastToGround) {
-        // The floor ray needs the physics layer, which this build does not have yet: the ray
-        // meets no floor, as over a hole.
-        static bool warned = false;
-        if (!warned) engine::Log::Warning("MouseService: no physics for the ground ray; it meets nothing");
-        warned = true;
-        return glm::vec3(0.0f);
+        const auto floor = engine::Physics::Raycast(ray.origin, ray.direction, kGroundRayLength, kFloorMask);
+        return floor ? floor->point : glm::vec3(0.0f);
     }
     return IntersectHorizontalPlane(ray, playerPosition);
 }

@@ -44,9 +44,9 @@ public:
     void ForceMouseUp(const std::string& actionMap);
 
     /// The touch point in the world: on the horizontal plane through the player, or (with the
-    /// ground ray) where the ray meets the floor; the zero vector when it meets nothing (the
-    /// ground ray meets nothing until the world has physics). With a
-    /// pad, the point one step ahead of the player along its last movement direction.
+    /// ground ray) where the ray, 1000 units long, first meets the floor layer (6); the zero
+    /// vector when it meets nothing. With a pad, the point one step ahead of the player along
+    /// its last movement direction.
     glm::vec3 GetMousePositionInWorld(const glm::vec3& playerPosition, const glm::vec2& lastMovementDirection,
                                       bool useRaycastToGround);
     static bool IsMouseBelowObject(const glm::vec3& mousePosition, const engine::Transform& objectTransform);

@@ -49,6 +49,35 @@ TEST(MouseService, TheTouchRayMeetsThePlayersPlaneOnlyInFront) {
     }
 }
 
+TEST_F(InputComponents, TheGroundRayFindsTheFloorUnderTheFingerOrNothing) {
+    // The camera looks down at 45 degrees onto the origin; a raised floor tile (layer 6) lies
+    // under the middle of the screen, a shelf of the default layer hangs on the way to it.
+    LoadWithServices(R"({"name": "Mouse", "components": [{"type": "MouseService"}]},
+        {"name": "Cam", "tag": "MainCamera", "position": [0, 10, -10], "rotation": [45, 0, 0],
+         "components": [{"type": "Camera", "fields": {"orthographicSize": 5}}]},
+        {"name": "Floor_Tiles", "layer": 6, "position": [0, 0.5, 0],
+         "components": [{"type": "BoxCollider", "fields": {"size": [4, 1, 4]}}]},
+        {"name": "Shelf", "position": [0, 3, 1],
+         "components": [{"type": "BoxCollider", "fields": {"size": [1, 0.2, 1]}}]})");
+    Step();
+    game::MouseService* mouse = game::MouseService::Instance.get();
+    ASSERT_NE(mouse, nullptr);
+    const auto pointAt = [&](float x, float y) {
+        engine().devices().Push({engine::DeviceEventKind::PointerMove, x, y, {}, 0});
+        Step();
+        return mouse->GetMousePositionInWorld(glm::vec3(0, 7, 0), glm::vec2(0), true);
+    };
+    const glm::vec3 centre = pointAt(960, 540);
+    EXPECT_NEAR(centre.y, 1.0f, 1e-3f) << "the top of the floor tile, through the shelf above it";
+    EXPECT_NEAR(centre.x, 0.0f, 1e-3f);
+    EXPECT_NEAR(centre.z, -1.0f, 1e-3f);
+    EXPECT_EQ(pointAt(1800, 540), glm::vec3(0.0f)) << "no floor under the finger";
+    // Without the ground ray the plane through the player is used.
+    engine().devices().Push({engine::DeviceEventKind::PointerMove, 960, 540, {}, 0});
+    Step();
+    EXPECT_NEAR(mouse->GetMousePositionInWorld(glm::vec3(0, 7, 0), glm::vec2(0), false).y, 7.0f, 1e-3f);
+}
+
 TEST_F(InputComponents, SetInputOnStartMakesItsMapCurrent) {
     const std::pair<const char*, const char*> cases[] = {{"UI", "UI"}, {"Empty", "Empty"}, {"Gameplay", "Gameplay"}};
     for (const auto& [dropdown, map] : cases) {
