@@ -148,7 +148,7 @@ TEST_F(BootFlow, ASecondMainServiceDoesNothing) {
     EXPECT_EQ(game::MainService::Instance.get(), first);
     EXPECT_FALSE(engine::GameObject::Find("Copy"));
     EXPECT_EQ(log.Count("[GAME SETUP] "), 1) << "no second set-up";
-    const auto& calls = engine().Get<engine::AudioSystem>().calls();
+    const auto& calls = engine().Get<engine::AudioSystem>().Calls();
     EXPECT_EQ(std::count_if(calls.begin(), calls.end(), [](const engine::AudioCall& c) { return c.what == "bank"; }), 3)
         << "the three banks were loaded once";
 }

@@ -35,10 +35,10 @@ TEST_F(AudioAndVideo, EventsOfALoadedBankPlayOnRealTimeAndAreRecorded) {
     music->Start();
     engine::Time::setTimeScale(0.0f);  // paused: sounds play on
     engine().StepSeconds(0.6);
-    EXPECT_FALSE(logo->isPlaying());
-    EXPECT_TRUE(music->isPlaying()) << "a looping event plays until stopped";
+    EXPECT_FALSE(logo->IsPlaying());
+    EXPECT_TRUE(music->IsPlaying()) << "a looping event plays until stopped";
     music->Stop();
-    EXPECT_EQ(music->playbackState(), engine::PlaybackState::Stopped);
+    EXPECT_EQ(music->GetPlaybackState(), engine::PlaybackState::Stopped);
     EXPECT_EQ(audio().StartedPaths(), (std::vector<std::string>{"event:/Logo", "event:/Music"}));
 }
 
