@@ -20,6 +20,7 @@ void AudioParameterValue::Seek(double deltaTime) {
 
 void AudioEventInstance::Start() {
     std::lock_guard lock(system_->mutex_);
+    if (destroyed_) return;
     if (voice_) system_->backend_->Stop(voice_, 0.0);
     voice_ = 0;
     track_.clear();

@@ -59,7 +59,8 @@ public:
     const std::string& Path() const { return info_.path; }
     const AudioEventInfo& Info() const { return info_; }
 
-    /// Starts (again, from the beginning); it plays from the next audio update.
+    /// Starts (again, from the beginning); it plays from the next audio update. A released
+    /// instance that has been destroyed stays stopped.
     void Start();
     /// Stops; with `allowFadeout` it fades over the event's fade-out time first.
     void Stop(bool allowFadeout = false);
@@ -97,6 +98,7 @@ private:
     double stopTimer_ = 0.0;
     float intensity_ = 0.0f;  // snapshots: 0 (no effect) .. 1 (full effect)
     bool released_ = false;
+    bool destroyed_ = false;
     std::unordered_map<std::string, AudioParameterValue> parameters_;
     glm::vec3 position_{0.0f};
     std::string userData_;

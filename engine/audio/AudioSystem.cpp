@@ -388,6 +388,7 @@ void AudioSystem::RemixLocked(AudioEventInstance& instance) {
 void AudioSystem::DestroyFinishedLocked() {
     std::erase_if(live_, [this](const Live& instance) {
         if (instance->state_ != PlaybackState::Stopped || (!instance->released_ && instance.use_count() > 1)) return false;
+        instance->destroyed_ = true;
         QueueCallbackLocked(*instance, AudioCallbackType::Destroyed);
         return true;
     });

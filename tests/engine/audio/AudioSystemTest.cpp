@@ -189,7 +189,6 @@ TEST_F(AudioModel, AProgrammerSoundIsHandedOverAndBackByTheCallback) {
     });
     voice->Start();
     voice->Release();
-    voice.reset();
     Step();
     ASSERT_TRUE(given);
     EXPECT_DOUBLE_EQ(given->length, 0.5);
@@ -200,6 +199,10 @@ TEST_F(AudioModel, AProgrammerSoundIsHandedOverAndBackByTheCallback) {
     using T = engine::AudioCallbackType;
     EXPECT_EQ(seen, (std::vector<T>{T::CreateProgrammerSound, T::Started, T::Stopped, T::DestroyProgrammerSound, T::Destroyed}));
     EXPECT_EQ(audio().LiveInstanceCount(), 0u);
+    voice->Start();
+    Step();
+    EXPECT_FALSE(voice->IsPlaying()) << "a destroyed instance stays stopped";
+    EXPECT_EQ(heard().Heard().size(), 1u);
 }
 
 // The voice-over keeps its live voices in a list that the main thread and the audio thread's
