@@ -1,21 +1,25 @@
 #pragma once
 // ParticleSystem: a burst effect (dust, ripples, splashes, leaves, grass) that plays for
 // `duration` seconds of scaled time, so it stands still while the game is paused. It plays when
-// its object becomes active if `playOnEnable` is set, or when Play is called; `material` names the
-// look of its particles and may be swapped at run time (a grass burst takes the ground's colour).
-// Only its timing takes part in the frame: nothing of it is drawn yet.
+// its object becomes active if `playOnEnable` is set, or when Play is called. While it plays,
+// `count` flecks of its colour spread on the ground from its centre to `spread` world units and
+// fade out. `material` names the look of its flecks and may be swapped at run time (a grass burst
+// takes the name of the ground it rises from).
 #include <string>
 
-#include "engine/core/Component.h"
 #include "engine/data/Fields.h"
+#include "engine/render/WorldRenderer.h"
 
 namespace engine {
 
-class ParticleSystem : public Behaviour {
+class ParticleSystem : public WorldRenderer {
 public:
     float duration = 1.0f;
     bool playOnEnable = false;
     std::string material;
+    int count = 8;
+    float spread = 0.5f;
+    float size = 0.08f;
     static void Describe(Fields<ParticleSystem>& f);
 
     void Play();
@@ -24,6 +28,7 @@ public:
 
     void OnEnable() override;
     void Update() override;
+    void AppendDraw(DrawList& list, const glm::mat4& worldToScreen) const override;
 
 private:
     bool playing_ = false;
