@@ -52,7 +52,10 @@ TEST(WindowAudio, TheSplashChimeIsHeardThroughTheAudioDevice) {
     testsupport::TempDir dir;
     const auto heard = dir.path() / "heard.raw";
     const char* binary = std::getenv("CASEBOOK_BIN");
-    const std::string command = "xvfb-run -a env SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE=" +
+    // The display's client libraries that SDL loads (D-Bus, X11) keep allocations until the
+    // process ends, so the sanitizer's leak report is off for this one run; every headless run
+    // of the same code keeps it on.
+    const std::string command = "xvfb-run -a env ASAN_OPTIONS=detect_leaks=0 SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE=" +
                                 testsupport::ShellQuote(heard.string()) + " " +
                                 testsupport::ShellQuote(binary ? binary : CASEBOOK_BINARY_DIR "/casebook") +
                                 " --frames 200 --data-dir " + testsupport::ShellQuote((dir.path() / "data").string());
