@@ -29,7 +29,6 @@
 #include "game/Utility/Pooling/PoolService.h"
 #include "game/Utility/SettingsService.h"
 #include "tests/support/EngineFixture.h"
-#include "tests/support/GameStatics.h"
 
 namespace {
 
@@ -42,7 +41,6 @@ protected:
         engine::SceneManager::LoadSceneAsync("Scene_Services2");
         Step(2);
     }
-    ~AudioServiceOnContent() override { areatest::ResetGameStatics(); }
 
     engine::AudioSystem& audio() { return engine().Get<engine::AudioSystem>(); }
     const engine::RecordingAudioBackend& heard() { return *audio().Recording(); }
