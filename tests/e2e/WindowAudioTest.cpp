@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "tests/support/EngineFixture.h"
-#include "tests/support/PeerProcess.h"
+#include "tests/support/Process.h"
 
 namespace {
 
