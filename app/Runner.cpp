@@ -23,7 +23,7 @@ engine::EngineConfig ConfigFor(const RunOptions& options) {
 }  // namespace
 
 std::unique_ptr<engine::Host> Runner::ChooseHost() const {
-    if (!options_.headless) return std::make_unique<engine::SdlHost>();
+    if (!options_.headless) return std::make_unique<engine::SdlHost>(options_.frames);
     engine::HeadlessRun run;
     run.frames = options_.frames;
     if (options_.script) run.script = options_.script->commands();

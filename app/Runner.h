@@ -16,7 +16,7 @@ namespace app {
 
 struct RunOptions {
     bool headless = false;
-    std::optional<int> frames;  // headless: frames to run (default: to the end of the script, else 600)
+    std::optional<int> frames;  // frames to run (headless default: to the end of the script, else 600)
     std::optional<InputScript> script;
     std::filesystem::path dataDir;
     std::filesystem::path screenshotDir;

@@ -1,106 +1,149 @@
 #pragma once
-// AudioSystem: the audio middleware model. Banks are authored records (content/resources/Audio/
-// <bank>.json, type AudioBank) that list their events and snapshots; loading a bank makes its
-// events known. Event instances start, stop and end on real time (they play on while the game is
-// paused), carry named parameters, and report their playback state; buses have volumes; global
-// parameters have values. Nothing is heard headless: every call is recorded for tests, in order,
-// with the real time it happened at.
-#include <map>
+// AudioSystem: the audio model. Banks are authored records (AudioBank) that make their events,
+// snapshots, parameter seek speeds and audio table known; instances of those events start, stop
+// (at once or with a fade-out), end and report their playback state on real time, so they play on
+// while the game is paused. Buses have volumes ("bus:/SFX/Ambience" is also scaled by "bus:/SFX");
+// snapshots scale buses while they run; global and per-instance parameters move toward their
+// values at their seek speed; 3D events pan and fall off from the listener. Programmer sounds
+// are handed to an instance by its callback, from a file or an audio-table entry.
+//
+// The model runs the same headless and in the window, at frame step 7 (Tweens); what it decides
+// is heard through one AudioBackend: the recording one by default, SDL2_mixer in the window.
+// Every call the game makes is also written to a call log for tests (RecordCalls turns it off).
+//
+// Threads: every method may be called from any thread (one lock guards the model). Callbacks run
+// outside that lock: on the main thread after the update by default, or on the audio thread
+// after UseCallbackThread(true), as a middleware runs them; FlushCallbacks waits for them.
+// Bad input: an unknown bank or event is an engine-log error and gives false or none.
+#include <condition_variable>
+#include <deque>
+#include <filesystem>
+#include <functional>
 #include <memory>
+#include <mutex>
+#include <optional>
 #include <string>
+#include <thread>
+#include <unordered_map>
 #include <vector>
 
+#include <glm/glm.hpp>
+
+#include "engine/audio/AudioBackend.h"
+#include "engine/audio/AudioBank.h"
+#include "engine/audio/AudioEventInstance.h"
+#include "engine/audio/AudioTable.h"
 #include "engine/core/Engine.h"
-#include "engine/data/Fields.h"
-#include "engine/data/Record.h"
 
 namespace engine {
 
-struct AudioEventInfo {
-    std::string path;       // "event:/UI/Click" or "snapshot:/MusicPause"
-    float length = 0.0f;    // seconds; 0 with loop false ends on the next update
-    bool loop = false;
-    static void Describe(Fields<AudioEventInfo>& f) {
-        f("path", &AudioEventInfo::path);
-        f("length", &AudioEventInfo::length);
-        f("loop", &AudioEventInfo::loop);
-    }
-};
-
-class AudioBank final : public Record {
-public:
-    std::vector<AudioEventInfo> events;
-    static void Describe(Fields<AudioBank>& f) { f("events", &AudioBank::events); }
-};
-
-enum class PlaybackState { Playing, Sustaining, Stopped, Starting, Stopping };
+class RecordingAudioBackend;
+struct Sound;
 
 struct AudioCall {
     double time;
-    std::string what;   // "bank", "start", "stop", "parameter", "global", "volume"
+    std::string what;  // "bank", "start", "stop", "stop-fade", "parameter", "global", "volume", "sound"
     std::string path;
     std::string name;
     float value = 0.0f;
 };
 
-class AudioSystem;
-
-/// One playing (or ready) event. Handles stay valid after the instance has ended.
-class AudioEventInstance {
-public:
-    const std::string& path() const { return info_.path; }
-    void Start();
-    void Stop(bool immediate = true);
-    void Release() { released_ = true; }
-    PlaybackState playbackState() const { return state_; }
-    bool isPlaying() const { return state_ == PlaybackState::Playing || state_ == PlaybackState::Starting; }
-    void SetParameter(const std::string& name, float value);
-    float GetParameter(const std::string& name) const;
-    void Set3DPosition(float x, float y, float z) { position_[0] = x, position_[1] = y, position_[2] = z; }
-
-private:
-    friend class AudioSystem;
-    AudioEventInstance(AudioSystem& system, AudioEventInfo info) : system_(&system), info_(std::move(info)) {}
-    AudioSystem* system_;
-    AudioEventInfo info_;
-    PlaybackState state_ = PlaybackState::Stopped;
-    double elapsed_ = 0.0;
-    bool released_ = false;
-    std::map<std::string, float> parameters_;
-    float position_[3] = {0, 0, 0};
-};
-
 class AudioSystem : public EngineSystem {
 public:
+    AudioSystem();
+    ~AudioSystem() override;
+
+    /// Replaces the backend (none: the recording backend); voices already playing are not moved.
+    void SetBackend(std::unique_ptr<AudioBackend> backend);
+    /// The recording backend when it is the one in use, else none.
+    RecordingAudioBackend* Recording();
+
     /// Loads a bank by asset name; false (with an engine-log error) when there is none.
     bool LoadBank(const std::string& name, bool loadSampleData = false);
     bool IsBankLoaded(const std::string& name) const;
     bool HasEvent(const std::string& path) const;
     /// A new instance of a known event, or none (logged) for an unknown path.
     std::shared_ptr<AudioEventInstance> CreateInstance(const std::string& path);
-    /// Creates and starts an instance, then lets it go: it ends by itself.
+    /// Creates and starts an instance, then releases it: it ends by itself.
     std::shared_ptr<AudioEventInstance> PlayOneShot(const std::string& path);
+    /// Instances that have not been destroyed yet.
+    std::size_t LiveInstanceCount() const;
+
+    /// An entry of the loaded banks' audio tables, or none.
+    std::optional<AudioTableEntry> LookupAudioTable(const std::string& key) const;
+    /// A sound from a file (absolute, or relative to the content folder), or none when it is not
+    /// a readable WAV or OGG file.
+    std::shared_ptr<Sound> CreateSound(const std::filesystem::path& file);
+    std::shared_ptr<Sound> CreateSound(const AudioTableEntry& entry);
 
     void SetBusVolume(const std::string& bus, float volume);
     float GetBusVolume(const std::string& bus) const;
     void SetGlobalParameter(const std::string& name, float value);
+    /// The value last set; 0 for a parameter never set.
     float GetGlobalParameter(const std::string& name) const;
+    /// The value after seeking toward what was set.
+    float GetGlobalParameterFinal(const std::string& name) const;
+    void SetListenerPosition(const glm::vec3& position);
 
-    const std::vector<AudioCall>& calls() const { return calls_; }
+    void UseCallbackThread(bool on);
+    /// Returns once every callback queued so far has run.
+    void FlushCallbacks();
+
+    void RecordCalls(bool on);
+    std::vector<AudioCall> Calls() const;
     /// The paths of every event started, in order.
     std::vector<std::string> StartedPaths() const;
-    void Record(std::string what, std::string path, std::string name = {}, float value = 0.0f);
 
-    /// Events advance on real time, so they run on while the game is paused.
     void Tweens() override;
 
 private:
+    friend class AudioEventInstance;
+    using Pending = std::function<void()>;
+    using Live = std::shared_ptr<AudioEventInstance>;
+
+    void RecordLocked(std::string what, std::string path, std::string name = {}, float value = 0.0f);
+    void QueueCallbackLocked(AudioEventInstance& instance, AudioCallbackType type);
+    void SeekGlobals(double dt);
+    std::vector<Live> TakeStartingLocked();
+    void AskForProgrammerSounds(const std::vector<Live>& starting);
+    void BeginLocked(AudioEventInstance& instance);
+    void AdvanceLocked(AudioEventInstance& instance, double dt);
+    void EndLocked(AudioEventInstance& instance);
+    void FollowMusicTrackLocked(AudioEventInstance& instance);
+    float BusGainLocked(const std::string& bus);
+    VoiceMix MixFor(AudioEventInstance& instance);
+    void RemixLocked(AudioEventInstance& instance);
+    void DestroyFinishedLocked();
+    void Dispatch(std::vector<Pending> callbacks);
+    void CallbackThreadLoop();
+    double SoundLengthLocked(const std::string& file);
+    std::filesystem::path Resolve(const std::filesystem::path& file) const;
+    float ParameterSeekSpeed(const std::string& name) const;
+
+    mutable std::mutex mutex_;
+    std::unique_ptr<AudioBackend> backend_;
+    RecordingAudioBackend* recording_ = nullptr;
     std::vector<std::string> loadedBanks_;
-    std::map<std::string, AudioEventInfo> events_;
-    std::vector<std::shared_ptr<AudioEventInstance>> live_;
-    std::map<std::string, float> busVolumes_;
-    std::map<std::string, float> globals_;
+    std::unordered_map<std::string, AudioEventInfo> events_;
+    std::unordered_map<std::string, float> seekSpeeds_;
+    std::unordered_map<std::string, AudioTableEntry> table_;
+    std::unordered_map<std::string, double> fileLengths_;
+    std::vector<Live> live_;
+    std::unordered_map<std::string, float> busVolumes_;
+    std::unordered_map<std::string, float> busGains_;  // volume x snapshots x parent buses, per update
+    std::unordered_map<std::string, AudioParameterValue> globals_;
+    glm::vec3 listener_{0.0f};
+    VoiceId nextVoice_ = 1;
+    std::vector<Pending> pending_;
+    bool recordCalls_ = true;
     std::vector<AudioCall> calls_;
+
+    std::thread callbackThread_;
+    std::mutex queueMutex_;
+    std::condition_variable queueChanged_;
+    std::deque<Pending> queue_;
+    bool callbackThreadBusy_ = false;
+    bool stopCallbackThread_ = false;
 };
 
 }  // namespace engine

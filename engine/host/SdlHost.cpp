@@ -4,6 +4,8 @@
 
 #include <string>
 
+#include "engine/audio/AudioSystem.h"
+#include "engine/audio/SdlMixerBackend.h"
 #include "engine/core/Application.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
@@ -61,8 +63,25 @@ bool SdlHost::Open(Engine& engine) {
         return false;
     }
     engine.Get<RenderSystem>().SetBackend(std::move(backend));
+    OpenAudio(engine);
     lastFrame_ = SDL_GetPerformanceCounter();
     return true;
+}
+
+void SdlHost::OpenAudio(Engine& engine) {
+    auto mixer = SdlMixerBackend::Open();
+    if (!mixer) return;
+    AudioSystem& audio = engine.Get<AudioSystem>();
+    audio.RecordCalls(false);
+    audio.SetBackend(std::move(mixer));
+    audio.UseCallbackThread(true);
+}
+
+void SdlHost::CloseAudio(Engine& engine) {
+    AudioSystem* audio = engine.Find<AudioSystem>();
+    if (!audio) return;
+    audio->UseCallbackThread(false);
+    audio->SetBackend(nullptr);
 }
 
 bool SdlHost::OpenWindow() {
@@ -79,6 +98,7 @@ bool SdlHost::OpenWindow() {
 
 void SdlHost::Close(Engine& engine) {
     if (RenderSystem* render = engine.Find<RenderSystem>()) render->SetBackend(nullptr);
+    CloseAudio(engine);
     if (window_) SDL_DestroyWindow(window_);
     window_ = nullptr;
     if (sdlStarted_) SDL_Quit();
@@ -86,6 +106,7 @@ void SdlHost::Close(Engine& engine) {
 }
 
 bool SdlHost::PumpEvents(Engine& engine) {
+    if (frames_ && framesRun() >= *frames_) return false;
     SDL_Event event;
     while (SDL_PollEvent(&event)) {
         const PointMapper map(window_);

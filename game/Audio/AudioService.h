@@ -1,27 +1,22 @@
 #pragma once
-// AudioService (the music part the area change needs): the music track is told to the one music
-// event through the global parameter "MusicType"; the event itself is begun once and plays to
-// the end of the game.
-//
-// Sounds by key: `clips` is the table of sound records (AudioClipSO, by asset name). A sound
-// plays as a one-shot event of the audio middleware; the pooled players, the snapshots and the
-// cat noise join this class with the audio service proper, and until then BeginMusic only marks
-// the music as begun.
+// AudioService: turns sound keys into pooled sound players, owns the one music event and picks
+// its track through the global parameter "MusicType", forwards the game's global parameters
+// (menu scroll speed, outdoor and lake blending, tall grass, the cat's working noise) and plays
+// the snapshots that pause the music. `clips` is the table of sound records (AudioClipSO, by
+// asset name); a key that is not in it plays nothing.
 #include <array>
-#include <memory>
 #include <string>
 #include <string_view>
 #include <unordered_map>
 #include <utility>
 #include <vector>
 
+#include <glm/glm.hpp>
+
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "engine/data/Fields.h"
-
-namespace engine {
-class AudioEventInstance;
-}
+#include "game/Audio/AudioClipHandle.h"
 
 namespace game {
 
@@ -52,25 +47,50 @@ public:
 
     static engine::Ref<AudioService> Instance;
 
-    std::vector<AudioClipSO*> clips;
     std::unordered_map<std::string, AudioClipSO*> _audioClips;
+    std::vector<AudioClipSO*> clips;
+    AudioClipSO* longInLongOut = nullptr;
+    AudioClipSO* medInLongOut = nullptr;
+    AudioClipSO* medInMedOut = nullptr;
+    AudioClipSO* shortInShortOut = nullptr;
+    AudioClipSO* musicSO = nullptr;
+    AudioClipHandle music;
+    bool _catAmbienceOff = false;
     static void Describe(engine::Fields<AudioService>& f);
 
     void Awake() override;
+    void OnEnable() override;
+    void OnDisable() override;
 
-    /// Plays the sound whose key is `referenceName`; a key that is not in the table plays nothing,
-    /// writes "Audio file does not exist for: " + key + "!" to the development log and gives none.
-    static std::shared_ptr<engine::AudioEventInstance> PlaySound(const std::string& referenceName);
+    /// Plays a record at `position` (zero: at the detective) from the sound pool; a null record,
+    /// or no pool, plays nothing and gives none.
+    static AudioClipHandle PlaySound(const AudioClipSO* audioClip, const glm::vec3& position = glm::vec3(0.0f));
+    /// The same by key; a key that is not in the table writes "Audio file does not exist for: "
+    /// + key + "!" to the development log and gives none.
+    static AudioClipHandle PlaySound(const std::string& referenceName, const glm::vec3& position = glm::vec3(0.0f));
+    /// Gives the player back to the sound pool at once; `fadeOutTime` has no effect.
+    static void StopSound(const AudioClipHandle& sound, float fadeOutTime = 0.0f);
     bool GetClip(const std::string& referenceName, AudioClipSO*& clipSO) const;
 
     /// Sets "MusicType" (None changes nothing); the camp and lake tracks take their act-4 form
     /// once "b_velt2_act4" is set.
     static void SetMusicType(MusicType musicType);
-    /// Begins the music event; later calls do nothing.
+    /// Starts the music event from the music pool; later calls do nothing.
     static void BeginMusic();
-    static bool MusicBegun() { return _musicBegun; }
 
-    static bool _musicBegun;
+    static void ChangeMoveCounter(int value);
+    static void SetOutsideBlending(float value);
+    static void SetLakeMusicBlending(float value);
+    static void SetInTallGrass(bool on);
+    static void SetCatAmbience(bool on);
+    /// Conversation start: the cat's working noise goes off for the cat's own conversations.
+    void CheckCatAmbienceOff();
+    /// Conversation end: the cat's noise comes back if a conversation switched it off.
+    void CheckCatAmbienceOn();
+
+private:
+    static void SetGlobal(const char* name, float value);
+    static bool SilencesTheCat(const std::string& conversation);
 };
 
 }  // namespace game

@@ -9,6 +9,7 @@
 #include <cstdlib>
 
 #include "engine/audio/AudioSystem.h"
+#include "engine/audio/RecordingAudioBackend.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
@@ -72,12 +73,19 @@ TEST_F(BootFlow, BootsThroughTheServicesAndTheSplashToTheMainMenu) {
     const double splashStart = engine::Time::unscaledTime();
     ASSERT_TRUE(StepUntil([&] { return CurrentArea() == "MainMenuArea"; }, 10));
     EXPECT_NEAR(engine::Time::unscaledTime() - splashStart, 5.3, 0.05) << "the main menu is asked for at 5.3 s";
+    const auto& heard = engine().Get<engine::AudioSystem>().Recording()->Heard();
+    ASSERT_FALSE(heard.empty());
+    EXPECT_EQ(heard[0].file, "logo_splash.ogg") << "the splash's sound is the first heard";
+    EXPECT_NEAR(heard[0].startTime - splashStart, 1.0, 0.05) << "1 s into the splash";
+    EXPECT_NEAR(heard[0].stopTime - heard[0].startTime, 2.0, 0.05) << "for the length of its file";
 
     ASSERT_TRUE(StepUntil([&] { return engine::SceneManager::GetSceneByName("MainMenu") != nullptr; }, 5));
     ASSERT_TRUE(StepUntil([] { return !game::InstanceService::LoadingScene; }, 6));
     EXPECT_TRUE(engine::GameObject::Find("MainMenuCanvas/Title"));
     auto* fade = engine::GameObject::Find("Services/FadeCanvas/Fade")->GetComponent<engine::Image>();
     EXPECT_LT(fade->alpha(), 0.05f) << "the fade has revealed the menu";
+    ASSERT_EQ(heard.size(), 2u);
+    EXPECT_EQ(heard[1].file, "music_camp.ogg") << "the main menu begins the music with its area's track";
     EXPECT_EQ(log.Count("[GAME SETUP] "), 1);
 }
 
@@ -168,7 +176,7 @@ TEST_F(BootFlow, ASecondMainServiceDoesNothing) {
     EXPECT_EQ(game::MainService::Instance.get(), first);
     EXPECT_FALSE(engine::GameObject::Find("Copy"));
     EXPECT_EQ(log.Count("[GAME SETUP] "), 1) << "no second set-up";
-    const auto& calls = engine().Get<engine::AudioSystem>().calls();
+    const auto& calls = engine().Get<engine::AudioSystem>().Calls();
     EXPECT_EQ(std::count_if(calls.begin(), calls.end(), [](const engine::AudioCall& c) { return c.what == "bank"; }), 3)
         << "the three banks were loaded once";
 }
