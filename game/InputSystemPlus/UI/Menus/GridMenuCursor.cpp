@@ -19,8 +19,10 @@ void GridMenuCursor::Describe(engine::Fields<GridMenuCursor>& f) {
     f("topLeftClaw", &GridMenuCursor::topLeftClaw);
 }
 
-void GridMenuCursor::Awake() {
+engine::RectTransform* GridMenuCursor::OwnRect() {
+    // A cursor starts hidden, so it may not have woken yet when it is first moved.
     if (!rectTransform) rectTransform = dynamic_cast<engine::RectTransform*>(transform());
+    return rectTransform;
 }
 
 bool GridMenuCursor::IsShown() const { return gameObject()->activeSelf(); }
@@ -29,11 +31,11 @@ void GridMenuCursor::Hide() { gameObject()->SetActive(false); }
 
 void GridMenuCursor::Setup(const engine::RectTransform& target) {
     gameObject()->SetSiblingIndex(gameObject()->siblingCount() - 1);
-    if (rectTransform) rectTransform->setAnchoredPosition(target.anchoredPosition());
+    if (OwnRect()) rectTransform->setAnchoredPosition(target.anchoredPosition());
 }
 
 void GridMenuCursor::MovePosition(const engine::RectTransform& target) {
-    if (!rectTransform) return;
+    if (!OwnRect()) return;
     const glm::vec2 offset = rectTransform->anchoredPosition() - target.anchoredPosition();
     if (IsShown() && glm::dot(offset, offset) < 1e-10f) return;
     _moveSequence.Kill();

@@ -15,6 +15,7 @@ namespace game {
 
 class GridMenuCursor : public engine::Behaviour {
 public:
+    /// Its own rectangle when the scene names none.
     engine::RectTransform* rectTransform = nullptr;
     engine::RectTransform* bottomLeftClaw = nullptr;
     engine::RectTransform* bottomRightClaw = nullptr;
@@ -23,7 +24,6 @@ public:
 
     static void Describe(engine::Fields<GridMenuCursor>& f);
 
-    void Awake() override;
     /// Drawn on top of its siblings, at the target's anchored position.
     void Setup(const engine::RectTransform& target);
     void MovePosition(const engine::RectTransform& target);
@@ -32,6 +32,8 @@ public:
     bool IsShown() const;
 
 private:
+    engine::RectTransform* OwnRect();
+
     engine::Sequence _moveSequence;
 };
 

@@ -1,0 +1,174 @@
+// Grid, list and scroll-grid menus: the pointer driving the selection and the cursor, building a
+// scroll grid from its slot template, clamping cells, and scrolling to keep the selection in view.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "engine/core/GameObject.h"
+#include "engine/data/ResourceDatabase.h"
+#include "engine/ui/RectTransform.h"
+#include "game/InputSystemPlus/Services/InputService.h"
+#include "game/InputSystemPlus/UI/Menus/BaseScrollGridMenu.h"
+#include "game/InputSystemPlus/UI/Menus/GridMenuCursor.h"
+#include "game/InputSystemPlus/UI/Menus/HorizontalListMenu.h"
+#include "game/InputSystemPlus/UI/Menus/VerticalListMenu.h"
+#include "tests/game/InputSystemPlus/MenuFixture.h"
+
+namespace {
+
+using menutest::Element;
+using menutest::Json;
+
+Json Claw(const std::string& name) { return Element(name, 0, 0, 20, 20, Json::array({{{"type", "Image"}}})); }
+
+/// A cursor "Cursor" under `parent`, hidden, with its four claws.
+Json Cursor(const std::string& parent) {
+    const std::string at = parent + "/Cursor/";
+    Json cursor = Element("Cursor", 0, 0, 200, 100,
+                          Json::array({{{"type", "GridMenuCursor"},
+                                        {"fields",
+                                         {{"bottomLeftClaw", at + "BL"}, {"bottomRightClaw", at + "BR"},
+                                          {"topRightClaw", at + "TR"}, {"topLeftClaw", at + "TL"}}}}}),
+                          Json::array({Claw("BL"), Claw("BR"), Claw("TR"), Claw("TL")}));
+    cursor["active"] = false;
+    return cursor;
+}
+
+Json SlotButton(const std::string& name, float x, float y) {
+    return Element(name, x, y, 200, 100, Json::array({{{"type", "Image"}}, {{"type", "ScrollGridButton"}}}));
+}
+
+class GridMenus : public menutest::MenuFixture {
+protected:
+    static game::GridMenuCursor* TheCursor(const char* path) {
+        engine::GameObject* object = engine::GameObject::FindIncludingInactive(path);
+        return object ? object->GetComponent<game::GridMenuCursor>() : nullptr;
+    }
+};
+
+TEST_F(GridMenus, ThePointerSelectsTheButtonItEntersAndTheCursorJumpsThere) {
+    Json rows = Json::array({{{"items", {"Canvas/Menu/A", "Canvas/Menu/B"}}}, {{"items", {"Canvas/Menu/C"}}}});
+    LoadCanvas(Json::array({Element("Menu", 0, 0, 1920, 1080,
+                                    Json::array({{{"type", "GridListMenu"}, {"fields", {{"buttonRows", rows}, {"cursor", "Canvas/Menu/Cursor"}}}}}),
+                                    Json::array({SlotButton("A", 100, 600), SlotButton("B", 400, 600), SlotButton("C", 100, 400), Cursor("Canvas/Menu")}))}));
+    auto* menu = At<game::GridListMenu>("Canvas/Menu");
+    game::GridMenuCursor* cursor = TheCursor("Canvas/Menu/Cursor");
+    EXPECT_EQ(menu->GetPosition(), glm::ivec2(0, -1)) << "nothing is selected on enable in pointer mode";
+    EXPECT_FALSE(cursor->IsShown());
+    Down(450, 650);
+    EXPECT_EQ(menu->GetPosition(), glm::ivec2(1, 0));
+    EXPECT_TRUE(cursor->IsShown());
+    EXPECT_EQ(cursor->rectTransform->anchoredPosition(), glm::vec2(400, 600)) << "a jump, not a glide";
+    EXPECT_EQ(cursor->gameObject()->siblingIndex(), cursor->gameObject()->siblingCount() - 1) << "drawn on top";
+    EXPECT_TRUE(At<game::BaseButton>("Canvas/Menu/B")->IsEntered());
+    EXPECT_FALSE(At<game::BaseButton>("Canvas/Menu/A")->IsEntered());
+    Up(450, 650);
+    EXPECT_EQ(menu->GetPosition(), glm::ivec2(-1, -1)) << "the lifted finger leaves the button";
+    EXPECT_FALSE(cursor->IsShown());
+}
+
+TEST_F(GridMenus, CellsOutsideTheGridAreClampedOrIgnored) {
+    Json rows = Json::array({{{"items", {"Canvas/Menu/A", "Canvas/Menu/B"}}}, {{"items", {"Canvas/Menu/C"}}}});
+    LoadCanvas(Json::array({Element("Menu", 0, 0, 1920, 1080, Json::array({{{"type", "GridListMenu"}, {"fields", {{"buttonRows", rows}}}}}),
+                                    Json::array({SlotButton("A", 100, 600), SlotButton("B", 400, 600), SlotButton("C", 100, 400)}))}));
+    auto* menu = At<game::GridListMenu>("Canvas/Menu");
+    EXPECT_TRUE(menu->IsButtonActive({-1, -1})) << "-1 answers for the first cell";
+    EXPECT_FALSE(menu->IsButtonActive({-2, 0}));
+    EXPECT_FALSE(menu->IsButtonActive({1, 1})) << "the short last row has no second cell";
+    menu->UpdatePosition({5, 1});
+    EXPECT_EQ(menu->GetPosition(), glm::ivec2(0, 1)) << "clamped to the last row's length";
+    menu->UpdatePosition({-4, -4});
+    EXPECT_EQ(menu->GetPosition(), glm::ivec2(0, 0)) << "clamped to the top left";
+    menu->UpdatePosition({0, 9});
+    EXPECT_EQ(menu->GetPosition(), glm::ivec2(0, 0)) << "a row beyond the grid is ignored";
+    EXPECT_TRUE(At<game::BaseButton>("Canvas/Menu/A")->IsEntered());
+}
+
+TEST_F(GridMenus, ListsIgnoreCellsOutsideTheirButtons) {
+    LoadCanvas(Json::array({Element("V", 0, 0, 900, 1080, Json::array({{{"type", "VerticalListMenu"}, {"fields", {{"buttons", {"Canvas/V/A", "Canvas/V/B"}}}}}}),
+                                    Json::array({SlotButton("A", 100, 600), SlotButton("B", 100, 400)})),
+                            Element("H", 1000, 0, 900, 1080, Json::array({{{"type", "HorizontalListMenu"}, {"fields", {{"IgnoreFocusHeirachy", true}, {"buttons", {"Canvas/H/A", "Canvas/H/B"}}}}}}),
+                                    Json::array({SlotButton("A", 0, 600), SlotButton("B", 300, 600)}))}));
+    auto* vertical = At<game::VerticalListMenu>("Canvas/V");
+    auto* horizontal = At<game::HorizontalListMenu>("Canvas/H");
+    EXPECT_EQ(horizontal->GetPosition(), glm::ivec2(-1, 0)) << "a horizontal list selects nothing on enable";
+    vertical->UpdatePosition({0, 1});
+    vertical->UpdatePosition({0, -1});
+    vertical->UpdatePosition({0, 2});
+    EXPECT_EQ(vertical->GetPosition(), glm::ivec2(0, 1));
+    horizontal->UpdatePosition({1, 0});
+    horizontal->UpdatePosition({-1, 0});
+    horizontal->UpdatePosition({2, 0});
+    EXPECT_EQ(horizontal->GetPosition(), glm::ivec2(1, 0));
+    EXPECT_TRUE(At<game::BaseButton>("Canvas/H/B")->IsEntered());
+}
+
+class ScrollGrid : public menutest::MenuFixture {
+protected:
+    // A view of 700 x 250 showing the top of the content; slots of 200 x 100 from its top left.
+    void LoadGrid() {
+        engine().Get<engine::ResourceDatabase>().AddVirtualFile("Menus/TestSlot.json", R"({"type": "Template", "fields": {"object":
+            {"name": "Slot", "components": [
+              {"type": "RectTransform", "fields": {"anchorMin": [0, 1], "anchorMax": [0, 1], "pivot": [0, 1], "sizeDelta": [200, 100]}},
+              {"type": "Image"}, {"type": "ScrollGridButton", "fields": {"image": "", "scaleTransform": ""}}]}}})");
+        Json content = {{"name", "Content"},
+                        {"components",
+                         {{{"type", "RectTransform"},
+                           {"fields", {{"anchorMin", {0, 1}}, {"anchorMax", {0, 1}}, {"pivot", {0, 1}}, {"sizeDelta", {0, 0}}}}}}}};
+        Json view = Element("View", 100, 500, 700, 250, Json::array({{{"type", "Image"}}, {{"type", "Mask"}}}), Json::array({content}));
+        LoadCanvas(Json::array({Element("Menu", 0, 0, 1920, 1080,
+                                        Json::array({{{"type", "BaseScrollGridMenu"},
+                                                      {"fields", {{"content", "Canvas/Menu/View/Content"}, {"scrollView", "Canvas/Menu/View"}, {"slotTemplate", "TestSlot"}}}}}),
+                                        Json::array({view}))}));
+        grid = At<game::BaseScrollGridMenu>("Canvas/Menu");
+        contentRect = At<engine::RectTransform>("Canvas/Menu/View/Content");
+    }
+    std::vector<std::size_t> RowSizes() const {
+        std::vector<std::size_t> sizes;
+        for (const auto& row : grid->buttonRows) sizes.push_back(row.items.size());
+        return sizes;
+    }
+    game::BaseScrollGridMenu* grid = nullptr;
+    engine::RectTransform* contentRect = nullptr;
+};
+
+TEST_F(ScrollGrid, PreSetupGridBuildsRowsOfTheRowLengthAndSizesTheContent) {
+    LoadGrid();
+    grid->PreSetupGrid(7);
+    EXPECT_EQ(RowSizes(), (std::vector<std::size_t>{3, 3, 1}));
+    EXPECT_EQ(grid->GetCount(), 7);
+    EXPECT_EQ(contentRect->sizeDelta(), glm::vec2(60 + 22 * 3 + 200 * 3, 20 + 0 + 100 * 3));
+    EXPECT_EQ(grid->ButtonAt({2, 1})->rectTransform->anchoredPosition(), glm::vec2(60 + 200 * 2 + 22 * 2, -(20 + 100)));
+    grid->PostSetupGrid();
+    game::InputService::IsMousingMenus = false;
+    grid->UpdatePosition({5, 2});
+    EXPECT_EQ(grid->GetPosition(), glm::ivec2(0, 2)) << "the last row holds one slot";
+
+    engine::GameObject* removed = grid->ButtonAt({0, 2})->gameObject();
+    grid->PreSetupGrid(2);
+    EXPECT_EQ(RowSizes(), (std::vector<std::size_t>{2}));
+    EXPECT_TRUE(removed->isDestroying());
+    grid->PreSetupGrid(-3);
+    EXPECT_TRUE(grid->buttonRows.empty());
+    EXPECT_EQ(contentRect->sizeDelta(), glm::vec2(0, 0));
+}
+
+TEST_F(ScrollGrid, TheContentScrollsToKeepTheSelectionInView) {
+    LoadGrid();
+    grid->PreSetupGrid(12);
+    grid->PostSetupGrid();
+    game::InputService::IsMousingMenus = false;
+    Step();
+    ASSERT_EQ(contentRect->anchoredPosition().y, 0.0f);
+    grid->UpdatePosition({0, 3});  // its bottom at -420, below the view's 250
+    Step(4);
+    EXPECT_GT(contentRect->anchoredPosition().y, 0.0f);
+    EXPECT_LT(contentRect->anchoredPosition().y, 210.0f) << "a tween of 0.15 s";
+    Wait(0.2f);
+    EXPECT_NEAR(contentRect->anchoredPosition().y, 420 - 250 + 2 * 20, 1e-3f);
+    grid->UpdatePosition({0, 0});  // its top at -20, above the scrolled view
+    Wait(0.2f);
+    EXPECT_NEAR(contentRect->anchoredPosition().y, 210 - (210 - 20) - 2 * 20, 1e-3f);
+}
+
+}  // namespace
