@@ -114,7 +114,8 @@ glm::vec2 ScrollRect::OutOfBounds() const {
 void ScrollRect::OnBeginDrag(const PointerEventData& data) {
     if (!draggable() || !content || !viewRect()) return;
     dragging_ = true;
-    dragStartPointer_ = ToViewSpace(data.position);
+    // From where the press began, so the way to the drag threshold is not lost.
+    dragStartPointer_ = ToViewSpace(data.pressPosition);
     dragStartContent_ = ContentOffsetInView();
     lastOffset_ = dragStartContent_;
     velocity_ = glm::vec2(0.0f);
