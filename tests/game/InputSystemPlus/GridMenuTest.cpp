@@ -7,12 +7,14 @@
 #include "engine/core/GameObject.h"
 #include "engine/data/ResourceDatabase.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/RichText.h"
 #include "game/InputSystemPlus/Services/InputService.h"
 #include "game/InputSystemPlus/UI/Menus/BaseScrollGridMenu.h"
 #include "game/InputSystemPlus/UI/Menus/GridMenuCursor.h"
 #include "game/InputSystemPlus/UI/Menus/HorizontalListMenu.h"
 #include "game/InputSystemPlus/UI/Menus/VerticalListMenu.h"
 #include "tests/game/InputSystemPlus/MenuFixture.h"
+#include "tests/game/InputSystemPlus/SteeredMenus.h"
 
 namespace {
 
@@ -169,6 +171,72 @@ TEST_F(ScrollGrid, TheContentScrollsToKeepTheSelectionInView) {
     grid->UpdatePosition({0, 0});  // its top at -20, above the scrolled view
     Wait(0.2f);
     EXPECT_NEAR(contentRect->anchoredPosition().y, 210 - (210 - 20) - 2 * 20, 1e-3f);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(GridMenus, AViewThatOnlyTheGameScrollsIgnoresTheFinger) {
+    Json content = {{"name", "Content"},
+                    {"components",
+                     {{{"type", "RectTransform"},
+                       {"fields", {{"anchorMin", {0, 1}}, {"anchorMax", {0, 1}}, {"pivot", {0, 1}}, {"sizeDelta", {400, 900}}}}}}}};
+    LoadCanvas(Json::array({Element("View", 100, 100, 400, 300,
+                                    Json::array({{{"type", "Image"}}, {{"type", "NoDragScrollRect"}, {"fields", {{"content", "Canvas/View/Content"}}}}}),
+                                    Json::array({content}))}));
+    Down(300, 150);
+    for (int i = 1; i <= 10; ++i) MoveTo(300, 150.0f + 20.0f * static_cast<float>(i));
+    Up(300, 350);
+    Step(30);
+    EXPECT_EQ(At<engine::RectTransform>("Canvas/View/Content")->anchoredPosition(), glm::vec2(0, 0));
+}
+
+TEST_F(GridMenus, ARadialMenuSelectsTheButtonOfTheHeldDirectionsSector) {
+    Json buttons = Json::array(), children = Json::array();
+    for (int i = 0; i < 4; ++i) {
+        const std::string name = "R" + std::to_string(i);
+        children.push_back(SlotButton(name, 100.0f + 250.0f * static_cast<float>(i), 100));
+        buttons.push_back("Canvas/Radial/" + name);
+    }
+    LoadCanvas(Json::array({Element("Radial", 0, 0, 1920, 1080, Json::array({{{"type", "SteeredRadialMenu"}, {"fields", {{"buttons", buttons}}}}}), children)}));
+    auto* radial = At<menutest::SteeredRadialMenu>("Canvas/Radial");
+    struct Case {
+        glm::vec2 direction;
+        int selected;
+    };
+    for (const Case& c : {Case{{1, 0.3f}, 0}, Case{{0, 1}, 1}, Case{{-1, -0.2f}, 2}, Case{{0.1f, -1}, 3}, Case{{0, 0}, -1}}) {
+        radial->Hold(c.direction);
+        Step();
+        EXPECT_EQ(radial->selected(), c.selected) << c.direction.x << ", " << c.direction.y;
+    }
+    int pressed = 0;
+    auto* second = At<game::BaseButton>("Canvas/Radial/R1");
+    second->OnPressed.Add(second, [&pressed](game::BaseButton*) { ++pressed; });
+    radial->Hold({0, 1});
+    Step();
+    radial->AcceptDown();
+    radial->AcceptUp();
+    EXPECT_EQ(pressed, 1);
+}
+
+TEST_F(GridMenus, AScrolledPageMasksItsPictureAndHidesItsText) {
+    LoadCanvas(Json::array({Element("Content", 0, 0, 400, 400,
+                                    Json::array({{{"type", "MaskOnContentHeight"},
+                                                  {"fields", {{"content", "Canvas/Content"}, {"image", "Canvas/Content/Picture"}, {"text", "Canvas/Content/Text"}}}}}),
+                                    Json::array({Element("Picture", 0, 0, 100, 100, Json::array({{{"type", "Image"}, {"fields", {{"maskable", false}}}}})),
+                                                 Element("Text", 0, 0, 100, 100, Json::array({{{"type", "RichText"}, {"fields", {{"text", "Clue"}}}}}))}))}));
+    auto* content = At<engine::RectTransform>("Canvas/Content");
+    const auto* picture = At<engine::Image>("Canvas/Content/Picture");
+    const auto* text = At<engine::RichText>("Canvas/Content/Text");
+    content->setAnchoredPosition({0, 18});
+    Step();
+    EXPECT_TRUE(picture->maskable());
+    EXPECT_FALSE(text->enabled());
+    content->setAnchoredPosition({0, 17});
+    Step();
+    EXPECT_FALSE(picture->maskable());
+    EXPECT_TRUE(text->enabled());
 }
 
 }  // namespace

@@ -12,8 +12,10 @@
 #include "tests/game/InputSystemPlus/SteeredMenus.h"
 
 using menutest::SteeredGridMenu;
+using menutest::SteeredRadialMenu;
 using menutest::SteeredVerticalList;
 CASEBOOK_REGISTER_COMPONENT(SteeredGridMenu)
+CASEBOOK_REGISTER_COMPONENT(SteeredRadialMenu)
 CASEBOOK_REGISTER_COMPONENT(SteeredVerticalList)
 
 namespace {

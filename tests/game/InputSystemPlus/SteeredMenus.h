@@ -1,6 +1,7 @@
 #pragma once
 // Menus a test can steer as a stick would: the movement vector the touch build never feeds,
 // the wrap switches, and a selection placed without the menu's own checks.
+#include "game/InputSystemPlus/UI/Menus/BaseRadialMenu.h"
 #include "game/InputSystemPlus/UI/Menus/GridListMenu.h"
 #include "game/InputSystemPlus/UI/Menus/VerticalListMenu.h"
 
@@ -18,5 +19,11 @@ public:
 
 using SteeredGridMenu = Steered<game::GridListMenu>;
 using SteeredVerticalList = Steered<game::VerticalListMenu>;
+
+class SteeredRadialMenu : public game::BaseRadialMenu {
+public:
+    static void Describe(engine::Fields<SteeredRadialMenu>& f) { f.Inherit<game::BaseRadialMenu>(); }
+    void Hold(glm::vec2 direction) { _movementDirection = direction; }
+};
 
 }  // namespace menutest
