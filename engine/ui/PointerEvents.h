@@ -8,8 +8,9 @@
 //   down          to the nearest object from the hit element up that has a down handler;
 //   up            to the object that took the press, wherever the pointer is now;
 //   click         to that object too, when the release is over it;
-//   begin drag    to the nearest object from the pressed element up that has a drag handler,
-//                 once the held pointer has moved kDragThreshold pixels from where it pressed;
+//   begin drag    to the nearest object from the pressed element up with a drag handler that
+//                 accepts drags, once the held pointer has moved kDragThreshold pixels from
+//                 where it pressed;
 //   drag          to that object at every move after that (delta: the move since the last one);
 //   end drag      to it when the pointer is released, after up.
 // A drag that begins on another object than the one that took the press takes the press over:
@@ -79,6 +80,8 @@ class IDragHandler {
 public:
     virtual ~IDragHandler() = default;
     virtual void OnDrag(const PointerEventData& data) = 0;
+    /// A handler that refuses (a view that cannot scroll now) is passed over, and its press stays.
+    virtual bool AcceptsDrag() const { return true; }
 };
 
 class IEndDragHandler {

@@ -48,6 +48,7 @@ public:
     void OnBeginDrag(const PointerEventData& data) override;
     void OnDrag(const PointerEventData& data) override;
     void OnEndDrag(const PointerEventData& data) override;
+    bool AcceptsDrag() const override { return draggable() && (horizontal || vertical); }
     void LateUpdate() override;
     void OnDisable() override;
 

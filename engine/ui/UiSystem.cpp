@@ -285,6 +285,20 @@ void UiSystem::MoveTo(PointerState& pointer, const glm::vec2& position) {
     pointer.known = true;
 }
 
+namespace {
+
+/// The nearest object from `from` up with an active drag handler that accepts drags.
+GameObject* FindDragTarget(GameObject* from) {
+    for (GameObject* o = from; o; o = o->parent())
+        for (const auto& c : o->components()) {
+            const auto* handler = dynamic_cast<const IDragHandler*>(c.get());
+            if (handler && IsActiveHandler(c.get()) && handler->AcceptsDrag()) return o;
+        }
+    return nullptr;
+}
+
+}  // namespace
+
 void UiSystem::HandleDown(PointerState& pointer, const glm::vec2& position) {
     if (pointer.data.pressed) HandleUp(pointer, pointer.data.position);
     MoveTo(pointer, position);
@@ -295,7 +309,7 @@ void UiSystem::HandleDown(PointerState& pointer, const glm::vec2& position) {
     GameObject* target = FindUp<IPointerDownHandler>(hit);
     pointer.press.reset(target ? target : FindUp<IPointerClickHandler>(hit));
     if (!pointer.press) pointer.press.reset(FindUp<IPointerUpHandler>(hit));
-    pointer.drag.reset(FindUp<IDragHandler>(hit));
+    pointer.drag.reset(FindDragTarget(hit));
     if (target) {
         const PointerEventData data = EventData(pointer);
         Send<IPointerDownHandler>(target, [&](IPointerDownHandler& h) { h.OnPointerDown(data); });

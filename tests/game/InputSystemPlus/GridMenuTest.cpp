@@ -36,8 +36,8 @@ Json Cursor(const std::string& parent) {
     return cursor;
 }
 
-Json SlotButton(const std::string& name, float x, float y) {
-    return Element(name, x, y, 200, 100, Json::array({{{"type", "Image"}}, {{"type", "ScrollGridButton"}}}));
+Json SlotButton(const std::string& name, float x, float y, float w = 200, float h = 100) {
+    return Element(name, x, y, w, h, Json::array({{{"type", "Image"}}, {{"type", "ScrollGridButton"}}}));
 }
 
 class GridMenus : public menutest::MenuFixture {
@@ -177,19 +177,27 @@ TEST_F(ScrollGrid, TheContentScrollsToKeepTheSelectionInView) {
 
 namespace {
 
-TEST_F(GridMenus, AViewThatOnlyTheGameScrollsIgnoresTheFinger) {
+TEST_F(GridMenus, AViewThatOnlyTheGameScrollsIgnoresTheFingerAndKeepsItsPresses) {
+    Json slot = SlotButton("Slot", 0, -100, 200, 100);
+    slot["components"][0]["fields"]["anchorMin"] = {0, 1};
+    slot["components"][0]["fields"]["anchorMax"] = {0, 1};
     Json content = {{"name", "Content"},
                     {"components",
                      {{{"type", "RectTransform"},
-                       {"fields", {{"anchorMin", {0, 1}}, {"anchorMax", {0, 1}}, {"pivot", {0, 1}}, {"sizeDelta", {400, 900}}}}}}}};
+                       {"fields", {{"anchorMin", {0, 1}}, {"anchorMax", {0, 1}}, {"pivot", {0, 1}}, {"sizeDelta", {400, 900}}}}}}},
+                    {"children", {slot}}};
     LoadCanvas(Json::array({Element("View", 100, 100, 400, 300,
                                     Json::array({{{"type", "Image"}}, {{"type", "NoDragScrollRect"}, {"fields", {{"content", "Canvas/View/Content"}}}}}),
                                     Json::array({content}))}));
-    Down(300, 150);
-    for (int i = 1; i <= 10; ++i) MoveTo(300, 150.0f + 20.0f * static_cast<float>(i));
-    Up(300, 350);
+    int pressed = 0;
+    auto* button = At<game::BaseButton>("Canvas/View/Content/Slot");
+    button->OnPressed.Add(button, [&pressed](game::BaseButton*) { ++pressed; });
+    Down(150, 350);  // on the slot
+    for (int i = 1; i <= 10; ++i) MoveTo(150, 350.0f - 20.0f * static_cast<float>(i));
+    Up(150, 150);
     Step(30);
     EXPECT_EQ(At<engine::RectTransform>("Canvas/View/Content")->anchoredPosition(), glm::vec2(0, 0));
+    EXPECT_EQ(pressed, 1) << "no drag took the press over";
 }
 
 TEST_F(GridMenus, ARadialMenuSelectsTheButtonOfTheHeldDirectionsSector) {
