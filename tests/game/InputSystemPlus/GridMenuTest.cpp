@@ -140,7 +140,7 @@ TEST_F(ScrollGrid, PreSetupGridBuildsRowsOfTheRowLengthAndSizesTheContent) {
     EXPECT_EQ(RowSizes(), (std::vector<std::size_t>{3, 3, 1}));
     EXPECT_EQ(grid->GetCount(), 7);
     EXPECT_EQ(contentRect->sizeDelta(), glm::vec2(60 + 22 * 3 + 200 * 3, 20 + 0 + 100 * 3));
-    EXPECT_EQ(grid->ButtonAt({2, 1})->rectTransform->anchoredPosition(), glm::vec2(60 + 200 * 2 + 22 * 2, -(20 + 100)));
+    EXPECT_EQ(grid->ButtonAt({2, 1})->GetRectTransform()->anchoredPosition(), glm::vec2(60 + 200 * 2 + 22 * 2, -(20 + 100)));
     grid->PostSetupGrid();
     game::InputService::IsMousingMenus = false;
     grid->UpdatePosition({5, 2});
@@ -245,6 +245,47 @@ TEST_F(GridMenus, AScrolledPageMasksItsPictureAndHidesItsText) {
     Step();
     EXPECT_FALSE(picture->maskable());
     EXPECT_TRUE(text->enabled());
+}
+
+}  // namespace
+
+namespace {
+
+Json ColourButton(const std::string& parent, const std::string& name, float x, float y) {
+    return Element(name, x, y, 200, 100, Json::array({{{"type", "Image"}}, {{"type", "ChangeColorButton"}, {"fields", {{"image", parent + "/" + name}}}}}));
+}
+
+TEST_F(GridMenus, InKeyModeTheCursorGlidesAndAcceptPressesTheSelectionButNotInTheOpeningFrame) {
+    Json list = Element("List", 0, 0, 900, 1080,
+                        Json::array({{{"type", "VerticalListMenu"}, {"fields", {{"buttons", {"Canvas/List/A", "Canvas/List/B"}}, {"cursor", "Canvas/List/Cursor"}}}}}),
+                        Json::array({ColourButton("Canvas/List", "A", 100, 600), ColourButton("Canvas/List", "B", 100, 400), Cursor("Canvas/List")}));
+    list["active"] = false;
+    LoadCanvas(Json::array({list}));
+    game::InputService::IsMousingMenus = false;
+    engine::GameObject::FindIncludingInactive("Canvas/List")->SetActive(true);
+    auto* menu = At<game::VerticalListMenu>("Canvas/List");
+    EXPECT_EQ(menu->GetPosition(), glm::ivec2(0, 0)) << "key mode selects the first button on enable";
+    int pressed = 0;
+    for (const char* path : {"Canvas/List/A", "Canvas/List/B"}) {
+        auto* button = At<game::BaseButton>(path);
+        button->OnPressed.Add(button, [&pressed](game::BaseButton*) { ++pressed; });
+    }
+    menu->AcceptDown();  // the press that opened the menu
+    Wait(0.3f);
+    EXPECT_TRUE(menutest::Near(ColorOf("Canvas/List/A"), {0.5f, 0.5f, 0.5f, 1})) << "selected, not pressed";
+    const auto* cursor = At<engine::RectTransform>("Canvas/List/Cursor");
+    EXPECT_EQ(cursor->anchoredPosition(), glm::vec2(100, 600)) << "a hidden cursor jumps";
+    menu->UpdatePosition({0, 1});
+    Step(4);
+    EXPECT_GT(cursor->anchoredPosition().y, 400.0f) << "a shown cursor glides in key mode";
+    EXPECT_LT(cursor->anchoredPosition().y, 600.0f);
+    Wait(0.2f);
+    EXPECT_EQ(cursor->anchoredPosition(), glm::vec2(100, 400));
+    menu->AcceptDown();
+    Wait(0.3f);
+    EXPECT_TRUE(menutest::Near(ColorOf("Canvas/List/B"), {0, 0, 0, 1})) << "Accept held shows the selection pressed";
+    menu->AcceptUp();
+    EXPECT_EQ(pressed, 1);
 }
 
 }  // namespace

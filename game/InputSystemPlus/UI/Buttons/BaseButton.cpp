@@ -8,8 +8,8 @@ namespace game {
 
 CASEBOOK_REGISTER_COMPONENT(BaseButton)
 
-void BaseButton::Awake() {
-    if (!rectTransform) rectTransform = dynamic_cast<engine::RectTransform*>(transform());
+engine::RectTransform* BaseButton::GetRectTransform() const {
+    return rectTransform ? rectTransform : dynamic_cast<engine::RectTransform*>(transform());
 }
 
 void BaseButton::OnEnable() { EnableInput(); }

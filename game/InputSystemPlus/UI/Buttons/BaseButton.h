@@ -31,7 +31,6 @@ class BaseButton : public UIInput,
 public:
     BaseButton() : UIInput(Mouse0Route::HeldFlagOnly) {}
 
-    /// Its own rectangle when the scene names none.
     engine::RectTransform* rectTransform = nullptr;
     engine::Image* image = nullptr;
 
@@ -47,10 +46,13 @@ public:
     engine::Event<glm::ivec2> OnExited;
     engine::Event<BaseButton*> OnPressed;
 
+    /// rectTransform, or its own rectangle when the scene names none (menus lay buttons out and
+    /// move cursors to them before the buttons have woken).
+    engine::RectTransform* GetRectTransform() const;
+
     void SetupIndex(glm::ivec2 index) { _index = index; }
     glm::ivec2 GetIndex() const { return _index; }
 
-    void Awake() override;
     void OnEnable() override;
     void OnDisable() override;
     void OnDestroy() override;

@@ -67,22 +67,22 @@ void BaseScrollGridMenu::AddSlot() {
     buttonRows.back().items.push_back(button);
     const auto column = static_cast<float>(buttonRows.back().items.size() - 1);
     const auto row = static_cast<float>(buttonRows.size() - 1);
-    if (!button->rectTransform) return;
-    const glm::vec2 size = button->rectTransform->size();
-    button->rectTransform->setAnchoredPosition(
+    if (!button->GetRectTransform()) return;
+    const glm::vec2 size = button->GetRectTransform()->size();
+    button->GetRectTransform()->setAnchoredPosition(
         {xOffset + size.x * column + xPadding * column, -(yOffset + size.y * row + yPadding * row)});
 }
 
 void BaseScrollGridMenu::SizeContent() {
     if (!content) return;
     const BaseButton* first = ButtonAt({0, 0});
-    if (buttonRows.empty() || !first || !first->rectTransform) {
+    if (buttonRows.empty() || !first || !first->GetRectTransform()) {
         content->setSizeDelta({0.0f, 0.0f});
         return;
     }
     const auto n = static_cast<float>(buttonRows.front().items.size());
     const auto rows = static_cast<float>(buttonRows.size());
-    const glm::vec2 size = first->rectTransform->size();
+    const glm::vec2 size = first->GetRectTransform()->size();
     content->setSizeDelta({xOffset + xPadding * n + size.x * n, yOffset + yPadding * rows + size.y * rows});
 }
 
@@ -114,9 +114,9 @@ float BaseScrollGridMenu::BoundRight() const {
 }
 
 void BaseScrollGridMenu::CheckToMoveList(const BaseButton& item) {
-    if (!content || !item.rectTransform) return;
-    const glm::vec2 at = item.rectTransform->anchoredPosition();
-    const glm::vec2 size = item.rectTransform->size();
+    if (!content || !item.GetRectTransform()) return;
+    const glm::vec2 at = item.GetRectTransform()->anchoredPosition();
+    const glm::vec2 size = item.GetRectTransform()->size();
     const glm::vec2 scrolled = content->anchoredPosition();
     const float top = at.y;
     const float bottom = top - size.y;

@@ -118,7 +118,7 @@ void GridListMenu::UpdatePosition(glm::ivec2 position) {
     if (BaseButton* selected = ButtonAt(_currentPosition)) selected->OnPointerExited();
     _currentPosition = cell;
     button->OnPointerEntered();
-    if (cursor && button->rectTransform) cursor->MovePosition(*button->rectTransform);
+    if (cursor && button->GetRectTransform()) cursor->MovePosition(*button->GetRectTransform());
     ButtonEntered(button);
 }
 
@@ -165,7 +165,7 @@ void GridListMenu::SetButtonFromMouse(glm::ivec2 index) {
 
 void GridListMenu::EnteredButtonFromMouse() {
     BaseButton* button = ButtonAt(_currentPosition);
-    if (cursor && button && button->rectTransform) cursor->MovePosition(*button->rectTransform);
+    if (cursor && button && button->GetRectTransform()) cursor->MovePosition(*button->GetRectTransform());
     ButtonEntered(button);
 }
 

@@ -83,7 +83,7 @@ void VerticalListMenu::UpdatePosition(glm::ivec2 position) {
     if (BaseButton* selected = ButtonAt(_currentPosition.y)) selected->OnPointerExited();
     _currentPosition = position;
     next->OnPointerEntered();
-    if (cursor && next->rectTransform) cursor->MovePosition(*next->rectTransform);
+    if (cursor && next->GetRectTransform()) cursor->MovePosition(*next->GetRectTransform());
 }
 
 bool VerticalListMenu::IsButtonActive(glm::ivec2 index) const {
@@ -114,7 +114,7 @@ void VerticalListMenu::SetButtonFromMouse(glm::ivec2 index) {
 
 void VerticalListMenu::EnteredButtonFromMouse() {
     BaseButton* selected = ButtonAt(_currentPosition.y);
-    if (cursor && selected && selected->rectTransform) cursor->MovePosition(*selected->rectTransform);
+    if (cursor && selected && selected->GetRectTransform()) cursor->MovePosition(*selected->GetRectTransform());
 }
 
 void VerticalListMenu::ExitButtonFromMouse(glm::ivec2) {
