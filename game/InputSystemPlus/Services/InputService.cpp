@@ -66,7 +66,7 @@ void InputService::SetActionMap(const std::string& actionMap) {
 }
 
 std::string InputService::CurrentActionMapName() {
-    const InputService* service = Instance();
+    const InputService* service = Instance.get();
     const engine::InputActionMap* map =
         service && service->PlayerInput ? service->PlayerInput->currentActionMap() : nullptr;
     return map ? map->name() : std::string();

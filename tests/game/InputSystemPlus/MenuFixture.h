@@ -42,9 +42,6 @@ protected:
         engine::GameObject* object = engine::GameObject::Find(path);
         return object ? object->GetComponent<T>() : nullptr;
     }
-
-private:
-    bool wasMousingMenus_;
 };
 
 bool Near(const engine::Color& a, const engine::Color& b);

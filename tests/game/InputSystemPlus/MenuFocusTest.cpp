@@ -4,9 +4,9 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/RunStatics.h"
 #include "game/InputSystemPlus/UI/Menus/MenuInput.h"
 #include "tests/game/InputSystemPlus/MenuFixture.h"
-#include "tests/support/GameStatics.h"
 
 namespace {
 
@@ -93,10 +93,10 @@ TEST_F(MenuFocus, AMenuOutsideTheStackTakesNoFocus) {
     EXPECT_EQ(changes, 0);
 }
 
-TEST_F(MenuFocus, TheStackIsPutBackBetweenTests) {
+TEST_F(MenuFocus, TheStackIsPutBackAtTheEndOfARun) {
     LoadMenus(Json::array({Menu("A", true), Menu("B", true)}));
     game::MenuInput::SetMoveCounter(2);
-    areatest::ResetGameStatics();
+    engine::RunStatics::ResetAll();  // what every engine does once its run is over
     EXPECT_EQ(game::MenuInput::CurrentMenu(), nullptr);
     EXPECT_TRUE(game::MenuInput::ActiveMenus().empty());
     EXPECT_EQ(game::MenuInput::MoveCounter(), 0);

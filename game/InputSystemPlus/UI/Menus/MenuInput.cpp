@@ -6,6 +6,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Routine.h"
+#include "engine/core/RunStatics.h"
 #include "engine/core/Time.h"
 #include "engine/data/TypeRegistry.h"
 #include "game/InputSystemPlus/Services/InputService.h"
@@ -56,6 +57,8 @@ void MenuInput::ResetFocusStack() {
     OnChangeCurrentMenu.Clear();
     OnMoveCounterChanged.Clear();
 }
+
+CASEBOOK_RESET_EACH_RUN([] { MenuInput::ResetFocusStack(); })
 
 // --- focus ---------------------------------------------------------------------------------------
 

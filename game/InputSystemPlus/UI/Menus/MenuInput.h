@@ -17,7 +17,7 @@
 // A wrap that finds no active cell leaves the selection as it is.
 //
 // _firstFrame spans the frame in which the menu was enabled, so the press that opened it cannot
-// press one of its buttons. The focus stack is process state: ResetFocusStack puts it back.
+// press one of its buttons. The focus stack is process state, put back at the end of each run.
 #include <vector>
 
 #include <glm/glm.hpp>
