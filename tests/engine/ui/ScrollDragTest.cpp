@@ -6,11 +6,11 @@
 #include <vector>
 
 #include "engine/core/GameObject.h"
-#include "engine/data/TypeRegistry.h"
 #include "engine/ui/PointerEvents.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/UiSystem.h"
+#include "tests/engine/ui/PointerRecorder.h"
 #include "tests/engine/ui/UiScene.h"
 #include "tests/support/EngineFixture.h"
 
@@ -21,31 +21,9 @@ using uitest::ImageComponent;
 using uitest::Json;
 using uitest::Rect;
 
-std::vector<std::string>& Events() {
-    static std::vector<std::string> events;
-    return events;
-}
+std::vector<std::string>& Events() { return uitest::PointerRecorder::Events(); }
 
-class FingerRecorder : public engine::Behaviour,
-                       public engine::IPointerEnterHandler,
-                       public engine::IPointerExitHandler,
-                       public engine::IPointerDownHandler,
-                       public engine::IPointerUpHandler {
-public:
-    static void Describe(engine::Fields<FingerRecorder>&) {}
-    void OnPointerEnter(const engine::PointerEventData& d) override { Note("enter", d); }
-    void OnPointerExit(const engine::PointerEventData& d) override { Note("exit", d); }
-    void OnPointerDown(const engine::PointerEventData& d) override { Note("down", d); }
-    void OnPointerUp(const engine::PointerEventData& d) override { Note("up", d); }
-
-private:
-    void Note(const char* what, const engine::PointerEventData& d) {
-        Events().push_back(name() + ":" + what + ":" + std::to_string(d.pointerId));
-    }
-};
-CASEBOOK_REGISTER_COMPONENT(FingerRecorder)
-
-Json Recorded() { return Json::array({ImageComponent(), {{"type", "FingerRecorder"}}}); }
+Json Recorded() { return Json::array({ImageComponent(), {{"type", "PointerRecorder"}}}); }
 
 class Fingers : public testsupport::EngineFixture {
 protected:
@@ -74,8 +52,8 @@ TEST_F(Fingers, EachFingerHasItsOwnPressAndHover) {
     EXPECT_TRUE(ui.isPointerDown(1)) << "lifting one finger leaves the other down";
     Push(Up, 550, 50, 1);
     Step();
-    EXPECT_EQ(Events(), (std::vector<std::string>{"A:enter:0", "A:down:0", "B:enter:1", "B:down:1", "A:up:0", "A:exit:0",
-                                                  "B:up:1", "B:exit:1"}));
+    EXPECT_EQ(Events(), (std::vector<std::string>{"A:enter", "A:down", "B:enter", "B:down", "A:up", "A:click", "A:exit",
+                                                  "B:up", "B:click", "B:exit"}));
 }
 
 /// A view of 400 x 300 at (100, 100) over content 400 x 900 anchored to its top, with a pressable
@@ -128,7 +106,7 @@ TEST_F(ScrollDrag, TheContentFollowsTheFingerAndTheDragTakesThePressOver) {
     Push(Up, 300, 550, 0);
     Step();
     EXPECT_NEAR(y(), 200.0f, 1e-3f) << "without inertia it stops where it was let go";
-    EXPECT_EQ(Events(), (std::vector<std::string>{"Row:enter:0", "Row:down:0", "Row:exit:0"}))
+    EXPECT_EQ(Events(), (std::vector<std::string>{"Row:enter", "Row:down", "Row:exit"}))
         << "the row the drag began on is not released";
 }
 
@@ -175,7 +153,7 @@ TEST_F(ScrollDrag, AShortPressIsNoDrag) {
     Push(Up, 300, 355, 0);
     Step();
     EXPECT_EQ(y(), 0.0f);
-    EXPECT_EQ(Events(), (std::vector<std::string>{"Row:enter:0", "Row:down:0", "Row:up:0", "Row:exit:0"}));
+    EXPECT_EQ(Events(), (std::vector<std::string>{"Row:enter", "Row:down", "Row:up", "Row:click", "Row:exit"}));
 }
 
 }  // namespace

@@ -37,13 +37,18 @@ void ChangeColorButton::OnDisable() {
     _colorTween.Complete();
 }
 
-engine::Color ChangeColorButton::GetColorFromState(ButtonState state) const {
+engine::Color ChangeColorButton::ByState(ButtonState state, const engine::Color& normal, const engine::Color& entered,
+                                         const engine::Color& clicked, const engine::Color& disabled) {
     switch (state) {
-        case ButtonState::Disabled: return disabledColor;
-        case ButtonState::Clicked: return clickedColor;
-        case ButtonState::Entered: return enteredColor;
-        default: return normalColor;
+        case ButtonState::Disabled: return disabled;
+        case ButtonState::Clicked: return clicked;
+        case ButtonState::Entered: return entered;
+        default: return normal;
     }
+}
+
+engine::Color ChangeColorButton::GetColorFromState(ButtonState state) const {
+    return ByState(state, normalColor, enteredColor, clickedColor, disabledColor);
 }
 
 StateButton::ButtonState ChangeColorButton::ChangeState(ButtonState state) {

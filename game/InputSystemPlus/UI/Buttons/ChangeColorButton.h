@@ -30,6 +30,9 @@ public:
     engine::Color GetColorFromState(ButtonState state) const;
 
 protected:
+    /// The one of four colours that belongs to a state (anything else counts as Normal).
+    static engine::Color ByState(ButtonState state, const engine::Color& normal, const engine::Color& entered,
+                                 const engine::Color& clicked, const engine::Color& disabled);
     /// Blends `graphic` from the colour it shows to `target` in `tween` (see the header).
     static void BlendTo(engine::Graphic& graphic, engine::Tween& tween, const engine::Color& target);
 

@@ -27,12 +27,7 @@ void ChangeColorTextButton::OnDisable() {
 }
 
 engine::Color ChangeColorTextButton::GetColorFromState(ButtonState state) const {
-    switch (state) {
-        case ButtonState::Disabled: return disabledColorLabel;
-        case ButtonState::Clicked: return clickedColorLabel;
-        case ButtonState::Entered: return enteredColorLabel;
-        default: return normalColorLabel;
-    }
+    return ByState(state, normalColorLabel, enteredColorLabel, clickedColorLabel, disabledColorLabel);
 }
 
 StateButton::ButtonState ChangeColorTextButton::ChangeState(ButtonState state) {

@@ -5,6 +5,7 @@
 #include "engine/data/TypeRegistry.h"
 #include "game/InputSystemPlus/Services/InputService.h"
 #include "game/InputSystemPlus/UI/Buttons/BaseButton.h"
+#include "game/InputSystemPlus/UI/Menus/MenuButtonEvents.h"
 #include "game/InputSystemPlus/UI/Menus/GridMenuCursor.h"
 
 namespace game {
@@ -75,9 +76,7 @@ void GridListMenu::SetupButtons() {
     ForEachButton([this](BaseButton& button, glm::ivec2 cell) {
         button.EnableInput();
         button.SetupIndex(cell);
-        button.OnEntered.Add(this, &GridListMenu::SetButtonFromMouse);
-        button.OnExited.Add(this, &GridListMenu::ExitButtonFromMouse);
-        button.OnPressed.Add(this, &GridListMenu::ButtonPressed);
+        MenuButtonEvents::Listen(*this, button);
     });
     _finalRowLength = buttonRows.empty() ? 0 : static_cast<int>(buttonRows.back().items.size());
     if (!IsKeyMode()) return;
@@ -90,9 +89,7 @@ void GridListMenu::SetupButtons() {
 void GridListMenu::DeSetupButtons() {
     ForEachButton([this](BaseButton& button, glm::ivec2) {
         button.DisableInput();
-        button.OnEntered.Remove(this, &GridListMenu::SetButtonFromMouse);
-        button.OnExited.Remove(this, &GridListMenu::ExitButtonFromMouse);
-        button.OnPressed.Remove(this, &GridListMenu::ButtonPressed);
+        MenuButtonEvents::Forget(*this, button);
     });
 }
 

@@ -3,6 +3,7 @@
 #include "engine/data/TypeRegistry.h"
 #include "game/InputSystemPlus/Services/InputService.h"
 #include "game/InputSystemPlus/UI/Buttons/BaseButton.h"
+#include "game/InputSystemPlus/UI/Menus/MenuButtonEvents.h"
 
 namespace game {
 
@@ -43,9 +44,7 @@ void HorizontalListMenu::SetupButtons() {
         if (!button) continue;
         button->SetupIndex({static_cast<int>(i), 0});
         button->EnableInput();
-        button->OnEntered.Add(this, &HorizontalListMenu::SetButtonFromMouse);
-        button->OnExited.Add(this, &HorizontalListMenu::ExitButtonFromMouse);
-        button->OnPressed.Add(this, &HorizontalListMenu::ButtonPressed);
+        MenuButtonEvents::Listen(*this, *button);
     }
 }
 
@@ -53,9 +52,7 @@ void HorizontalListMenu::DeSetupButtons() {
     for (BaseButton* button : buttons) {
         if (!button) continue;
         button->DisableInput();
-        button->OnEntered.Remove(this, &HorizontalListMenu::SetButtonFromMouse);
-        button->OnExited.Remove(this, &HorizontalListMenu::ExitButtonFromMouse);
-        button->OnPressed.Remove(this, &HorizontalListMenu::ButtonPressed);
+        MenuButtonEvents::Forget(*this, *button);
     }
 }
 

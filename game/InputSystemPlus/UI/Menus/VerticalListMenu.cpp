@@ -3,6 +3,7 @@
 #include "engine/data/TypeRegistry.h"
 #include "game/InputSystemPlus/Services/InputService.h"
 #include "game/InputSystemPlus/UI/Buttons/BaseButton.h"
+#include "game/InputSystemPlus/UI/Menus/MenuButtonEvents.h"
 #include "game/InputSystemPlus/UI/Menus/GridMenuCursor.h"
 
 namespace game {
@@ -60,9 +61,7 @@ void VerticalListMenu::SetupButtons() {
         if (!button) continue;
         button->SetupIndex({0, static_cast<int>(i)});
         button->EnableInput();
-        button->OnEntered.Add(this, &VerticalListMenu::SetButtonFromMouse);
-        button->OnExited.Add(this, &VerticalListMenu::ExitButtonFromMouse);
-        button->OnPressed.Add(this, &VerticalListMenu::ButtonPressed);
+        MenuButtonEvents::Listen(*this, *button);
     }
 }
 
@@ -70,9 +69,7 @@ void VerticalListMenu::DeSetupButtons() {
     for (BaseButton* button : buttons) {
         if (!button) continue;
         button->DisableInput();
-        button->OnEntered.Remove(this, &VerticalListMenu::SetButtonFromMouse);
-        button->OnExited.Remove(this, &VerticalListMenu::ExitButtonFromMouse);
-        button->OnPressed.Remove(this, &VerticalListMenu::ButtonPressed);
+        MenuButtonEvents::Forget(*this, *button);
     }
 }
 
