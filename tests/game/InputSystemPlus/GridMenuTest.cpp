@@ -8,6 +8,8 @@
 #include "engine/data/ResourceDatabase.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RichText.h"
+#include "engine/ui/CanvasGroup.h"
+#include "game/InputSystemPlus/Examples/ScrollGridExample.h"
 #include "game/InputSystemPlus/Services/InputService.h"
 #include "game/InputSystemPlus/UI/Menus/BaseScrollGridMenu.h"
 #include "game/InputSystemPlus/UI/Menus/GridMenuCursor.h"
@@ -133,6 +135,36 @@ protected:
     game::BaseScrollGridMenu* grid = nullptr;
     engine::RectTransform* contentRect = nullptr;
 };
+
+TEST_F(ScrollGrid, TheLibraryExampleBuildsItsSlotsAndFadesInAndOut) {
+    engine().Get<engine::ResourceDatabase>().AddVirtualFile("Menus/TestSlot.json", R"({"type": "Template", "fields": {"object":
+        {"name": "Slot", "components": [
+          {"type": "RectTransform", "fields": {"anchorMin": [0, 1], "anchorMax": [0, 1], "pivot": [0, 1], "sizeDelta": [200, 100]}},
+          {"type": "Image"}, {"type": "ScrollGridButton", "fields": {"image": ""}}]}}})");
+    Json content = Element("Content", 0, 0, 0, 0);
+    Json example = Element("Example", 0, 0, 1920, 1080,
+                           Json::array({{{"type", "CanvasGroup"}},
+                                        {{"type", "ScrollGridExample"},
+                                         {"fields", {{"gridCount", 5}, {"content", "Canvas/Example/Content"}, {"scrollView", "Canvas/Example"},
+                                                     {"slotTemplate", "TestSlot"}, {"canvasGroup", "Canvas/Example"}, {"baseObject", "Canvas/Example"}}}}}),
+                           Json::array({content}));
+    LoadCanvas(Json::array({example}));
+    Step();
+    auto* menu = At<game::ScrollGridExample>("Canvas/Example");
+    EXPECT_EQ(menu->GetCount(), 5);
+    EXPECT_NE(menu->SlotAt({1, 1}), nullptr);
+    EXPECT_EQ(menu->SlotAt({2, 1}), nullptr);
+    const auto* group = At<engine::CanvasGroup>("Canvas/Example");
+    menu->TurnOff();
+    Wait(0.2f);
+    EXPECT_FALSE(engine::GameObject::FindIncludingInactive("Canvas/Example")->activeSelf());
+    EXPECT_EQ(group->alpha(), 0.0f);
+    menu->TurnOn();
+    Wait(0.25f);
+    EXPECT_EQ(group->alpha(), 0.0f) << "it waits 0.3 s";
+    Wait(0.35f);
+    EXPECT_EQ(group->alpha(), 1.0f);
+}
 
 TEST_F(ScrollGrid, PreSetupGridBuildsRowsOfTheRowLengthAndSizesTheContent) {
     LoadGrid();
