@@ -30,13 +30,13 @@ protected:
         Step();
         return software;
     }
-    static int Grey(const engine::SoftwareBackend& b, int x, int y) { return b.PixelAt(x, y).x; }
+    static int Grey(engine::SoftwareBackend& b, int x, int y) { return b.PixelAt(x, y).x; }
 };
 
 TEST_F(ImageTypes, ASlicedFrameKeepsItsBorderAndStretchesItsMiddle) {
     content().Write("sprites/UI/frame.svg", kFrameSvg);
     content().Write("sprites/UI/frame.json", R"({"border": [16, 16, 16, 16]})");
-    const engine::SoftwareBackend& shot =
+    engine::SoftwareBackend& shot =
         Draw({Rect("Sliced", 100, 100, 400, 200, Json::array({ImageComponent({{"sprite", "UI/frame"}, {"type", "Sliced"}})})),
               Rect("Simple", 600, 100, 400, 200, Json::array({ImageComponent({{"sprite", "UI/frame"}})})),
               Rect("Hollow", 1100, 100, 400, 200,
@@ -54,7 +54,7 @@ TEST_F(ImageTypes, ASlicedFrameKeepsItsBorderAndStretchesItsMiddle) {
 TEST_F(ImageTypes, ABorderWiderThanTheRectangleShrinksInProportion) {
     content().Write("sprites/frame.svg", kFrameSvg);
     content().Write("sprites/frame.json", R"({"border": [16, 16, 16, 16]})");
-    const engine::SoftwareBackend& shot =
+    engine::SoftwareBackend& shot =
         Draw({Rect("Small", 100, 100, 20, 200, Json::array({ImageComponent({{"sprite", "frame"}, {"type", "Sliced"}})}))});
     EXPECT_LT(Grey(shot, 105, 200), 60);
     EXPECT_LT(Grey(shot, 115, 200), 60) << "the two halves of the border meet in the middle";
@@ -103,7 +103,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const ::testing::TestParamInfo<RadialCase>& param) { return std::string(param.param.name); });
 
 TEST_F(ImageTypes, ARadialFillIsDrawnOverItsRectangle) {
-    const engine::SoftwareBackend& shot = Draw({Rect(
+    engine::SoftwareBackend& shot = Draw({Rect(
         "Dial", 100, 100, 200, 200,
         Json::array({ImageComponent({{"color", {1, 1, 1, 1}}, {"type", "Filled"}, {"fillMethod", "Radial360"}, {"fillAmount", 0.25}})}))});
     EXPECT_GT(Grey(shot, 150, 150), 200) << "the bottom-left quarter";

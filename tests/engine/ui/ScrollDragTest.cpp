@@ -49,7 +49,7 @@ TEST_F(Fingers, EachFingerHasItsOwnPressAndHover) {
     EXPECT_EQ(ui.pressedObject(1), engine::GameObject::Find("Canvas/B"));
     Push(Up, 50, 50, 0);
     Step();
-    EXPECT_TRUE(ui.isPointerDown(1)) << "lifting one finger leaves the other down";
+    EXPECT_TRUE(ui.IsPointerDown(1)) << "lifting one finger leaves the other down";
     Push(Up, 550, 50, 1);
     Step();
     EXPECT_EQ(Events(), (std::vector<std::string>{"A:enter", "A:down", "B:enter", "B:down", "A:up", "A:click", "A:exit",

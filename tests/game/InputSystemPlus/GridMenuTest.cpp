@@ -181,7 +181,7 @@ TEST_F(ScrollGrid, PreSetupGridBuildsRowsOfTheRowLengthAndSizesTheContent) {
     engine::GameObject* removed = grid->ButtonAt({0, 2})->gameObject();
     grid->PreSetupGrid(2);
     EXPECT_EQ(RowSizes(), (std::vector<std::size_t>{2}));
-    EXPECT_TRUE(removed->isDestroying());
+    EXPECT_TRUE(removed->IsDestroying());
     grid->PreSetupGrid(-3);
     EXPECT_TRUE(grid->buttonRows.empty());
     EXPECT_EQ(contentRect->sizeDelta(), glm::vec2(0, 0));

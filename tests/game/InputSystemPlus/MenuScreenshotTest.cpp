@@ -114,7 +114,7 @@ protected:
         std::filesystem::create_directories(folder);
     }
     /// The colour in the middle of a button's frame, away from its label.
-    glm::u8vec4 FrameAt(const char* path) const {
+    glm::u8vec4 FrameAt(const char* path) {
         const auto* rect = At<engine::RectTransform>(path);
         const glm::vec3 corner = rect->worldCorners()[0];
         return software->PixelAt(static_cast<int>(corner.x) + 20, static_cast<int>(corner.y) + 45);

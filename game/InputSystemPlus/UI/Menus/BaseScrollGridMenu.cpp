@@ -92,7 +92,7 @@ void BaseScrollGridMenu::PostSetupGrid() {
     if (BaseButton* selected = ButtonAt(_currentPosition)) selected->OnPointerExited();
     _currentPosition = {-1, -1};
     HideCursor();
-    if (BaseButton* first = ButtonAt({0, 0}); first && first->isActiveAndEnabled()) CheckToMoveList(*first);
+    if (BaseButton* first = ButtonAt({0, 0}); first && first->IsActiveAndEnabled()) CheckToMoveList(*first);
     SetupButtons();
 }
 

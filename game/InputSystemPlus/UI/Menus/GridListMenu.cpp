@@ -34,7 +34,7 @@ BaseButton* GridListMenu::ButtonAt(glm::ivec2 cell) const {
 
 bool GridListMenu::IsFirstButtonActiveAndEnabled() const {
     const BaseButton* first = ButtonAt({0, 0});
-    return first && first->isActiveAndEnabled();
+    return first && first->IsActiveAndEnabled();
 }
 
 bool GridListMenu::EnableInput() {
@@ -63,7 +63,7 @@ bool GridListMenu::EnableInput() {
 void GridListMenu::DisableInput() {
     if (_deselectOnDisable)
         if (BaseButton* selected = ButtonAt(_currentPosition)) selected->OnPointerExited();
-    if (isActiveAndEnabled()) RemoveControls();
+    if (IsActiveAndEnabled()) RemoveControls();
     _inputEnabled = false;
     InputService::OnMovedMouse.Remove(this, &GridListMenu::ChangedToMouse);
     InputService::OnMovedMouseLate.Remove(this, &GridListMenu::ChangedToMouse);
@@ -124,7 +124,7 @@ bool GridListMenu::IsButtonActive(glm::ivec2 index) const {
     const glm::ivec2 cell = glm::max(index, glm::ivec2(0));
     if (cell.x >= _xLength || cell.y >= _yLength) return false;
     const BaseButton* button = ButtonAt(cell);
-    return button && button->isActiveAndEnabled();
+    return button && button->IsActiveAndEnabled();
 }
 
 bool GridListMenu::GetCurrentButton(BaseButton*& button) const {

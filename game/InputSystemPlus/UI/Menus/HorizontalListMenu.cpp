@@ -32,7 +32,7 @@ bool HorizontalListMenu::EnableInput() {
 }
 
 void HorizontalListMenu::DisableInput() {
-    if (isActiveAndEnabled()) RemoveControls();
+    if (IsActiveAndEnabled()) RemoveControls();
     _inputEnabled = false;
     InputService::OnMovedMouse.Remove(this, &HorizontalListMenu::ChangedToMouse);
     DeSetupButtons();
@@ -68,7 +68,7 @@ void HorizontalListMenu::UpdatePosition(glm::ivec2 position) {
 bool HorizontalListMenu::IsButtonActive(glm::ivec2 index) const {
     if (index.x < -1) return false;
     const BaseButton* button = ButtonAt(index.x < 0 ? 0 : index.x);
-    return button && button->isActiveAndEnabled();
+    return button && button->IsActiveAndEnabled();
 }
 
 bool HorizontalListMenu::GetCurrentButton(BaseButton*& button) const {

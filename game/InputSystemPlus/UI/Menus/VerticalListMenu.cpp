@@ -48,7 +48,7 @@ bool VerticalListMenu::EnableInput() {
 }
 
 void VerticalListMenu::DisableInput() {
-    if (isActiveAndEnabled()) RemoveControls();
+    if (IsActiveAndEnabled()) RemoveControls();
     _inputEnabled = false;
     InputService::OnMovedMouse.Remove(this, &VerticalListMenu::ChangedToMouse);
     DeSetupButtons();
@@ -86,7 +86,7 @@ void VerticalListMenu::UpdatePosition(glm::ivec2 position) {
 bool VerticalListMenu::IsButtonActive(glm::ivec2 index) const {
     if (index.y < -1) return false;
     const BaseButton* button = ButtonAt(index.y < 0 ? 0 : index.y);
-    return button && button->isActiveAndEnabled();
+    return button && button->IsActiveAndEnabled();
 }
 
 bool VerticalListMenu::GetCurrentButton(BaseButton*& button) const {
