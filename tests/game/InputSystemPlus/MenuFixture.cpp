@@ -3,16 +3,12 @@
 #include <cmath>
 
 #include "engine/core/GameObject.h"
+#include "tests/engine/ui/UiScene.h"
 
 namespace menutest {
 
 Json Element(const std::string& name, float x, float y, float w, float h, Json components, Json children) {
-    Json rect = {{"type", "RectTransform"},
-                 {"fields",
-                  {{"anchorMin", {0, 0}}, {"anchorMax", {0, 0}}, {"pivot", {0, 0}}, {"anchoredPosition", {x, y}},
-                   {"sizeDelta", {w, h}}}}};
-    components.insert(components.begin(), rect);
-    return {{"name", name}, {"components", components}, {"children", children}};
+    return uitest::Rect(name, x, y, w, h, std::move(components), std::move(children));
 }
 
 Json Button(const std::string& name, float x, float y, const std::string& type, Json fields, float w, float h) {
