@@ -1,9 +1,21 @@
 #pragma once
 // Image: a UI graphic that shows a sprite over its rectangle, tinted by its colour (alpha times the
 // canvas groups' alpha). Without a sprite it is a plain quad of its colour; a sprite without a
-// picture is drawn as a placeholder with the sprite's name. A Filled image shows only fillAmount
-// (clamped 0..1) of itself, from its fill origin (Horizontal: 0 left, 1 right; Vertical: 0
-// bottom, 1 top). The sprite is authored and set by name.
+// picture is drawn as a placeholder with the sprite's name. The sprite is authored and set by
+// name.
+//
+// Sliced: the sprite's border (Sprite::border, in pixels, divided by pixelsPerUnitMultiplier to
+// give canvas units) keeps its size at the corners and edges while the middle stretches; borders
+// wider or taller than the rectangle shrink in proportion; fillCenter false leaves the middle
+// out. A sprite without a border draws as Simple.
+//
+// Filled: only fillAmount (clamped 0..1) of the image shows, from its fill origin:
+//   Horizontal  0 left, 1 right;  Vertical  0 bottom, 1 top;
+//   Radial90    a quarter turn about a corner: 0 bottom left, 1 top left, 2 top right, 3 bottom right;
+//   Radial180   a half turn about an edge's middle: 0 bottom, 1 left, 2 top, 3 right;
+//   Radial360   a whole turn about the centre, starting at 0 bottom, 1 right, 2 top, 3 left;
+// radial fills sweep clockwise unless fillClockwise is false. Angles are taken over the
+// rectangle as if it were square, so a fill of 0.5 always covers half the area.
 #include <array>
 #include <string>
 #include <string_view>
@@ -15,18 +27,22 @@ namespace engine {
 
 class Sprite;
 
-enum class ImageType { Simple, Filled };
-enum class FillMethod { Horizontal, Vertical };
+enum class ImageType { Simple, Sliced, Filled };
+enum class FillMethod { Horizontal, Vertical, Radial90, Radial180, Radial360 };
 
 template <>
 struct EnumNames<ImageType> {
-    static constexpr std::array<std::pair<std::string_view, ImageType>, 2> names{
-        {{"Simple", ImageType::Simple}, {"Filled", ImageType::Filled}}};
+    static constexpr std::array<std::pair<std::string_view, ImageType>, 3> names{
+        {{"Simple", ImageType::Simple}, {"Sliced", ImageType::Sliced}, {"Filled", ImageType::Filled}}};
 };
 template <>
 struct EnumNames<FillMethod> {
-    static constexpr std::array<std::pair<std::string_view, FillMethod>, 2> names{
-        {{"Horizontal", FillMethod::Horizontal}, {"Vertical", FillMethod::Vertical}}};
+    static constexpr std::array<std::pair<std::string_view, FillMethod>, 5> names{
+        {{"Horizontal", FillMethod::Horizontal},
+         {"Vertical", FillMethod::Vertical},
+         {"Radial90", FillMethod::Radial90},
+         {"Radial180", FillMethod::Radial180},
+         {"Radial360", FillMethod::Radial360}}};
 };
 
 class Image : public Graphic {
@@ -43,12 +59,19 @@ public:
     ImageType type = ImageType::Simple;
     FillMethod fillMethod = FillMethod::Horizontal;
     int fillOrigin = 0;
+    bool fillClockwise = true;
+    bool fillCenter = true;
+    float pixelsPerUnitMultiplier = 1.0f;
     float fillAmount() const { return fillAmount_; }
     void setFillAmount(float amount);
 
     void AppendDraw(DrawList& list, const UiElement& element) const override;
 
 private:
+    void AppendLinearFill(DrawList& list, const UiElement& element, const Color& tint, const Sprite* shown) const;
+    void AppendSliced(DrawList& list, const UiElement& element, const Color& tint, const Sprite& shown) const;
+    void AppendRadialFill(DrawList& list, const UiElement& element, const Color& tint, const Sprite* shown) const;
+
     std::string spriteName_;
     mutable const Sprite* sprite_ = nullptr;
     float fillAmount_ = 1.0f;

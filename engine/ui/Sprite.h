@@ -2,6 +2,8 @@
 // Sprite: a named picture from content, or a placeholder of that name when no picture exists.
 // Sizes are in pixels; a placeholder answers its declared size (64 x 64 unless registered).
 // The SpriteLibrary that made a sprite owns it, and it lives as long as the library does.
+// The border (left, bottom, right, top, in pixels) marks the edges that a sliced image keeps at
+// their size while the middle stretches; zero on every side for a sprite that has none.
 #include <filesystem>
 #include <string>
 
@@ -26,12 +28,15 @@ public:
     /// The picture's pixels; empty for a placeholder.
     const Bitmap& pixels() const { return pixels_; }
     const std::filesystem::path& file() const { return file_; }
+    const glm::vec4& border() const { return border_; }
+    void setBorder(const glm::vec4& border) { border_ = border; }
 
 private:
     std::string name_;
     glm::ivec2 size_;
     Bitmap pixels_;
     std::filesystem::path file_;
+    glm::vec4 border_{0.0f};
 };
 
 }  // namespace engine

@@ -5,6 +5,9 @@
 
 #include <algorithm>
 #include <cctype>
+#include <fstream>
+
+#include <nlohmann/json.hpp>
 
 #include "engine/core/Log.h"
 #include "engine/ui/SdlBitmap.h"
@@ -18,8 +21,26 @@ bool IsPictureFile(const std::filesystem::path& file) {
     std::string extension = file.extension().string();
     std::transform(extension.begin(), extension.end(), extension.begin(),
                    [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    return extension == ".png" || extension == ".jpg" || extension == ".jpeg" || extension == ".bmp" ||
-           extension == ".tga" || extension == ".svg";
+    return extension == ".svg" || extension == ".png" || extension == ".jpg" || extension == ".jpeg" || extension == ".bmp" ||
+           extension == ".tga";
+}
+
+/// The border of the JSON file beside `picture`, or zero when there is none or it does not read.
+glm::vec4 ReadBorder(const std::string& name, const std::filesystem::path& picture) {
+    std::filesystem::path sidecar = picture;
+    sidecar.replace_extension(".json");
+    std::error_code error;
+    if (!std::filesystem::is_regular_file(sidecar, error)) return glm::vec4(0.0f);
+    std::ifstream in(sidecar);
+    const nlohmann::json json = nlohmann::json::parse(in, nullptr, false);
+    const auto border = json.is_object() ? json.find("border") : json.end();
+    const bool readable = border != json.end() && border->is_array() && border->size() == 4 &&
+                          std::all_of(border->begin(), border->end(), [](const nlohmann::json& v) { return v.is_number() && v.get<float>() >= 0.0f; });
+    if (!readable) {
+        Log::Error("sprite '" + name + "': " + sidecar.string() + " needs {\"border\": [left, bottom, right, top]} of numbers from 0 up");
+        return glm::vec4(0.0f);
+    }
+    return {(*border)[0].get<float>(), (*border)[1].get<float>(), (*border)[2].get<float>(), (*border)[3].get<float>()};
 }
 
 }  // namespace
@@ -53,7 +74,9 @@ const Sprite& SpriteLibrary::Decode(const std::string& name, const std::filesyst
         Log::Error("sprite '" + name + "': cannot read " + file.string() + ": " + IMG_GetError());
         return *(sprites_[name] = std::make_unique<Sprite>(name, kPlaceholderSize));
     }
-    return *(sprites_[name] = std::make_unique<Sprite>(name, std::move(pixels), file));
+    auto sprite = std::make_unique<Sprite>(name, std::move(pixels), file);
+    sprite->setBorder(ReadBorder(name, file));
+    return *(sprites_[name] = std::move(sprite));
 }
 
 const Sprite& SpriteLibrary::Get(std::string_view name) {

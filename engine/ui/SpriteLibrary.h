@@ -1,6 +1,9 @@
 #pragma once
 // SpriteLibrary: the named sprites of the content, from the picture files under
-// content/sprites/ (png, jpg, bmp, tga, svg; decoded with SDL_image on first use). A file
+// content/sprites/ (svg, png, jpg, bmp, tga; decoded with SDL_image on first use, an SVG at
+// the size it declares). A JSON file beside a picture with the same stem
+// ("Buttons/frame.json" for "Buttons/frame.svg") may give its slicing border in pixels:
+// {"border": [left, bottom, right, top]}; a border that does not read is logged and ignored. A file
 // "Pads/buttonSouth.png" answers to "Pads/buttonSouth", "Pads\buttonSouth" and, unless another
 // file took it first, "buttonSouth". Asking for a name without a picture gives a placeholder
 // sprite of that name (drawn as a tinted shape with the name on it), never none; a picture

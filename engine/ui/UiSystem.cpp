@@ -229,79 +229,154 @@ void UiSystem::Pointer() {
     Rebuild();
     for (const DeviceEvent& event : Engine::Current().devices().frame()) {
         const glm::vec2 position(event.x, event.y);
+        PointerState& pointer = pointers_[event.pointerId];
+        pointer.data.pointerId = event.pointerId;
         switch (event.kind) {
-            case DeviceEventKind::PointerDown: HandleDown(position); break;
-            case DeviceEventKind::PointerMove: HandleMove(position); break;
-            case DeviceEventKind::PointerUp: HandleUp(position); break;
+            case DeviceEventKind::PointerDown: HandleDown(pointer, position); break;
+            case DeviceEventKind::PointerMove: HandleMove(pointer, position); break;
+            case DeviceEventKind::PointerUp: HandleUp(pointer, position); break;
             default: break;
         }
     }
-    if (pointerKnown_ && (!touchMode || pointer_.pressed)) UpdateHover();
+    for (auto& [id, pointer] : pointers_)
+        if (pointer.known && (!touchMode || pointer.data.pressed)) UpdateHover(pointer);
 }
 
-PointerEventData UiSystem::EventData() const {
-    PointerEventData data = pointer_;
-    data.hit = hoveredHit_.get();
-    data.pointerPress = press_.get();
+const UiSystem::PointerState* UiSystem::Find(int pointerId) const {
+    const auto it = pointers_.find(pointerId);
+    return it == pointers_.end() ? nullptr : &it->second;
+}
+
+glm::vec2 UiSystem::pointerPosition(int pointerId) const {
+    const PointerState* pointer = Find(pointerId);
+    return pointer ? pointer->data.position : glm::vec2(0.0f);
+}
+
+bool UiSystem::IsPointerDown(int pointerId) const {
+    const PointerState* pointer = Find(pointerId);
+    return pointer && pointer->data.pressed;
+}
+
+GameObject* UiSystem::pressedObject(int pointerId) const {
+    const PointerState* pointer = Find(pointerId);
+    return pointer ? pointer->press.get() : nullptr;
+}
+
+GameObject* UiSystem::draggedObject(int pointerId) const {
+    const PointerState* pointer = Find(pointerId);
+    return pointer && pointer->data.dragging ? pointer->drag.get() : nullptr;
+}
+
+GameObject* UiSystem::hoveredObject(int pointerId) const {
+    const PointerState* pointer = Find(pointerId);
+    return pointer ? pointer->hoveredHit.get() : nullptr;
+}
+
+PointerEventData UiSystem::EventData(const PointerState& pointer) const {
+    PointerEventData data = pointer.data;
+    data.hit = pointer.hoveredHit.get();
+    data.pointerPress = pointer.press.get();
     return data;
 }
 
-void UiSystem::HandleDown(const glm::vec2& position) {
-    if (pointer_.pressed) HandleUp(pointer_.position);
-    pointer_.position = position;
-    pointerKnown_ = true;
-    UpdateHover();
-    pointer_.pressed = true;
-    pointer_.pressPosition = position;
-    GameObject* hit = hoveredHit_.get();
+void UiSystem::MoveTo(PointerState& pointer, const glm::vec2& position) {
+    pointer.data.delta = pointer.known ? position - pointer.data.position : glm::vec2(0.0f);
+    pointer.data.position = position;
+    pointer.known = true;
+}
+
+namespace {
+
+/// The nearest object from `from` up with an active drag handler that accepts drags.
+GameObject* FindDragTarget(GameObject* from) {
+    for (GameObject* o = from; o; o = o->parent())
+        for (const auto& c : o->components()) {
+            const auto* handler = dynamic_cast<const IDragHandler*>(c.get());
+            if (handler && IsActiveHandler(c.get()) && handler->AcceptsDrag()) return o;
+        }
+    return nullptr;
+}
+
+}  // namespace
+
+void UiSystem::HandleDown(PointerState& pointer, const glm::vec2& position) {
+    if (pointer.data.pressed) HandleUp(pointer, pointer.data.position);
+    MoveTo(pointer, position);
+    UpdateHover(pointer);
+    pointer.data.pressed = true;
+    pointer.data.pressPosition = position;
+    GameObject* hit = pointer.hoveredHit.get();
     GameObject* target = FindUp<IPointerDownHandler>(hit);
-    press_.reset(target ? target : FindUp<IPointerClickHandler>(hit));
-    if (!press_) press_.reset(FindUp<IPointerUpHandler>(hit));
+    pointer.press.reset(target ? target : FindUp<IPointerClickHandler>(hit));
+    if (!pointer.press) pointer.press.reset(FindUp<IPointerUpHandler>(hit));
+    pointer.drag.reset(FindDragTarget(hit));
     if (target) {
-        const PointerEventData data = EventData();
+        const PointerEventData data = EventData(pointer);
         Send<IPointerDownHandler>(target, [&](IPointerDownHandler& h) { h.OnPointerDown(data); });
     }
 }
 
-void UiSystem::HandleMove(const glm::vec2& position) {
-    pointer_.position = position;
-    pointerKnown_ = true;
-    if (touchMode && !pointer_.pressed) return;
-    UpdateHover();
+void UiSystem::HandleMove(PointerState& pointer, const glm::vec2& position) {
+    MoveTo(pointer, position);
+    if (touchMode && !pointer.data.pressed) return;
+    UpdateHover(pointer);
+    TrackDrag(pointer);
 }
 
-void UiSystem::HandleUp(const glm::vec2& position) {
-    pointer_.position = position;
-    pointerKnown_ = true;
-    if (!touchMode || pointer_.pressed) UpdateHover();
-    GameObject* pressed = press_.get();
-    pointer_.pressed = false;
+void UiSystem::TrackDrag(PointerState& pointer) {
+    if (!pointer.data.pressed || !pointer.drag) return;
+    if (!pointer.data.dragging) {
+        const glm::vec2 moved = pointer.data.position - pointer.data.pressPosition;
+        if (glm::dot(moved, moved) < kDragThreshold * kDragThreshold) return;
+        pointer.data.dragging = true;
+        const PointerEventData data = EventData(pointer);
+        Send<IBeginDragHandler>(pointer.drag.get(), [&](IBeginDragHandler& h) { h.OnBeginDrag(data); });
+        // The drag takes the press over: the element pressed first hears no release.
+        if (pointer.press.get() != pointer.drag.get()) pointer.press.reset();
+    }
+    const PointerEventData data = EventData(pointer);
+    Send<IDragHandler>(pointer.drag.get(), [&](IDragHandler& h) { h.OnDrag(data); });
+}
+
+void UiSystem::HandleUp(PointerState& pointer, const glm::vec2& position) {
+    const bool moved = pointer.known && position != pointer.data.position;
+    MoveTo(pointer, position);
+    if (!touchMode || pointer.data.pressed) UpdateHover(pointer);
+    if (moved) TrackDrag(pointer);
+    GameObject* pressed = pointer.press.get();
+    pointer.data.pressed = false;
     if (pressed) {
-        const PointerEventData data = EventData();
+        const PointerEventData data = EventData(pointer);
         Send<IPointerUpHandler>(pressed, [&](IPointerUpHandler& h) { h.OnPointerUp(data); });
-        GameObject* clickTarget = FindUp<IPointerClickHandler>(hoveredHit_.get());
+        GameObject* clickTarget = FindUp<IPointerClickHandler>(pointer.hoveredHit.get());
         if (clickTarget && clickTarget == FindUp<IPointerClickHandler>(pressed))
             Send<IPointerClickHandler>(clickTarget, [&](IPointerClickHandler& h) { h.OnPointerClick(data); });
     }
-    press_.reset();
-    if (touchMode) SetHovered(nullptr);
+    if (pointer.data.dragging) {
+        const PointerEventData data = EventData(pointer);
+        pointer.data.dragging = false;
+        Send<IEndDragHandler>(pointer.drag.get(), [&](IEndDragHandler& h) { h.OnEndDrag(data); });
+    }
+    pointer.press.reset();
+    pointer.drag.reset();
+    if (touchMode) SetHovered(pointer, nullptr);
 }
 
-void UiSystem::UpdateHover() {
-    const UiElement* hit = HitTest(pointer_.position);
-    SetHovered(hit ? hit->graphic->gameObject() : nullptr);
+void UiSystem::UpdateHover(PointerState& pointer) {
+    const UiElement* hit = HitTest(pointer.data.position);
+    SetHovered(pointer, hit ? hit->graphic->gameObject() : nullptr);
 }
 
-void UiSystem::SetHovered(GameObject* hit) {
+void UiSystem::SetHovered(PointerState& pointer, GameObject* hit) {
     std::vector<Ref<GameObject>> chain;
     for (GameObject* o = hit; o; o = o->parent()) chain.emplace_back(o);
     const auto contains = [](const std::vector<Ref<GameObject>>& list, const GameObject* object) {
         return std::any_of(list.begin(), list.end(), [object](const Ref<GameObject>& r) { return r.get() == object; });
     };
-    const std::vector<Ref<GameObject>> previous = std::move(hovered_);
-    hovered_ = chain;
-    hoveredHit_.reset(hit);
-    const PointerEventData data = EventData();
+    const std::vector<Ref<GameObject>> previous = std::move(pointer.hovered);
+    pointer.hovered = chain;
+    pointer.hoveredHit.reset(hit);
+    const PointerEventData data = EventData(pointer);
     for (const Ref<GameObject>& old : previous)
         if (old && !contains(chain, old.get()))
             Send<IPointerExitHandler>(old.get(), [&](IPointerExitHandler& h) { h.OnPointerExit(data); });
@@ -311,7 +386,11 @@ void UiSystem::SetHovered(GameObject* hit) {
 }
 
 bool UiSystem::IsPointerOver(const GameObject* object) const {
-    return object && std::any_of(hovered_.begin(), hovered_.end(), [object](const Ref<GameObject>& r) { return r.get() == object; });
+    if (!object) return false;
+    for (const auto& [id, pointer] : pointers_)
+        if (std::any_of(pointer.hovered.begin(), pointer.hovered.end(), [object](const Ref<GameObject>& r) { return r.get() == object; }))
+            return true;
+    return false;
 }
 
 }  // namespace engine

@@ -10,8 +10,11 @@
 // that blocks no raycasts, and lies inside every mask above it.
 //
 // Frame step 3 (Pointer): the elements are rebuilt, then the frame's pointer device events are
-// handled in order, then, while the pointer is down (always, for a mouse), the hover is updated
-// for elements that moved under a still pointer. Only the first pointer is followed.
+// handled in order, then, for every pointer that is down (always, for a mouse), the hover is
+// updated for elements that moved under a still pointer. Each pointer id (each finger) has its
+// own hover, press and drag; the queries below answer for pointer 0, the primary touch, unless
+// given another id.
+#include <map>
 #include <vector>
 
 #include <glm/glm.hpp>
@@ -48,14 +51,16 @@ public:
     /// true: a touch screen (no hover while lifted; up then exit on release). false: a mouse.
     bool touchMode = true;
 
-    glm::vec2 pointerPosition() const { return pointer_.position; }
-    bool IsPointerDown() const { return pointer_.pressed; }
-    /// Whether the pointer is over `object` or one of its children (the hovered chain).
+    glm::vec2 pointerPosition(int pointerId = 0) const;
+    bool IsPointerDown(int pointerId = 0) const;
+    /// Whether any pointer is over `object` or one of its children (its hovered chain).
     bool IsPointerOver(const GameObject* object) const;
-    /// The object that took the current press, or none.
-    GameObject* pressedObject() const { return press_.get(); }
+    /// The object that took the pointer's current press, or none.
+    GameObject* pressedObject(int pointerId = 0) const;
+    /// The object a drag of the pointer is moving, or none.
+    GameObject* draggedObject(int pointerId = 0) const;
     /// The topmost element under the pointer at the last update, or none.
-    GameObject* hoveredObject() const { return hoveredHit_.get(); }
+    GameObject* hoveredObject(int pointerId = 0) const;
 
     /// Screen corners of a rectangle the way the UI pass sees them (overlay or world canvas).
     static std::array<glm::vec2, 4> ScreenCorners(const RectTransform& rect);
@@ -73,22 +78,29 @@ private:
     void CollectObject(GameObject& object, const Walk& parent, Canvas& canvas);
     bool InsideClips(int clip, const glm::vec2& point) const;
 
-    void HandleDown(const glm::vec2& position);
-    void HandleMove(const glm::vec2& position);
-    void HandleUp(const glm::vec2& position);
-    void UpdateHover();
-    void SetHovered(GameObject* hit);
-    PointerEventData EventData() const;
+    struct PointerState {
+        PointerEventData data;  // position, press position, id, pressed, dragging
+        bool known = false;
+        Ref<GameObject> hoveredHit;
+        std::vector<Ref<GameObject>> hovered;  // the hovered chain, hit element first
+        Ref<GameObject> press;
+        Ref<GameObject> drag;  // the drag handler found at the press, then the one dragging
+    };
+    const PointerState* Find(int pointerId) const;
+    void HandleDown(PointerState& pointer, const glm::vec2& position);
+    void HandleMove(PointerState& pointer, const glm::vec2& position);
+    void HandleUp(PointerState& pointer, const glm::vec2& position);
+    void MoveTo(PointerState& pointer, const glm::vec2& position);
+    void TrackDrag(PointerState& pointer);
+    void UpdateHover(PointerState& pointer);
+    void SetHovered(PointerState& pointer, GameObject* hit);
+    PointerEventData EventData(const PointerState& pointer) const;
 
     std::vector<Canvas*> canvases_;
     std::vector<UiElement> elements_;
     std::vector<UiClip> clips_;
 
-    PointerEventData pointer_;
-    bool pointerKnown_ = false;
-    Ref<GameObject> hoveredHit_;
-    std::vector<Ref<GameObject>> hovered_;  // the hovered chain, hit element first
-    Ref<GameObject> press_;
+    std::map<int, PointerState> pointers_;  // by pointer id
 };
 
 }  // namespace engine

@@ -15,14 +15,30 @@ bool UIInput::EnableInput() {
 void UIInput::AddControls() {
     BaseInput::AddControls();
     Subscribe(kStartActionId, this, &UIInput::StartCheckDown, &UIInput::StartCheckUp);
-    Subscribe(kMouse0ActionId, this, &UIInput::Mouse0CheckDown, &UIInput::Mouse0CheckUp);
+    if (mouse0Route_ == Mouse0Route::Hooks)
+        Subscribe(kMouse0ActionId, this, &UIInput::Mouse0CheckDown, &UIInput::Mouse0CheckUp);
+    else
+        Subscribe(kMouse0ActionId, this, &UIInput::Mouse0HeldDown, &UIInput::Mouse0HeldUp);
 }
 
 void UIInput::RemoveControls() {
     if (!isSubscribed()) return;
     Unsubscribe(kStartActionId, this, &UIInput::StartCheckDown, &UIInput::StartCheckUp);
     Unsubscribe(kMouse0ActionId, this, &UIInput::Mouse0CheckDown, &UIInput::Mouse0CheckUp);
+    Unsubscribe(kMouse0ActionId, this, &UIInput::Mouse0HeldDown, &UIInput::Mouse0HeldUp);
     BaseInput::RemoveControls();
+}
+
+void UIInput::Mouse0HeldDown(const engine::InputActionCallbackContext&) {
+    EarlyMouse0Down();
+    _mouse0Down = true;
+    LateMouse0Down();
+}
+
+void UIInput::Mouse0HeldUp(const engine::InputActionCallbackContext&) {
+    EarlyMouse0Up();
+    _mouse0Down = false;
+    LateMouse0Up();
 }
 
 void UIInput::CheckMovement() {

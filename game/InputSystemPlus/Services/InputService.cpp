@@ -6,6 +6,7 @@
 #include "engine/core/Time.h"
 #include "engine/data/TypeRegistry.h"
 #include "engine/input/Cursor.h"
+#include "engine/input/InputActionMap.h"
 #include "engine/tween/Tweens.h"
 #include "game/Utility/ServiceSingleton.h"
 
@@ -62,6 +63,13 @@ void InputService::SetActionMap(const std::string& actionMap) {
             engine::Time::deltaTime(), [service, actionMap] { service->ApplyActionMap(actionMap); },
             engine::TweenTime::Unscaled)
             .SetLink(service);
+}
+
+std::string InputService::CurrentActionMapName() {
+    const InputService* service = Instance.get();
+    const engine::InputActionMap* map =
+        service && service->PlayerInput ? service->PlayerInput->currentActionMap() : nullptr;
+    return map ? map->name() : std::string();
 }
 
 void InputService::ApplyActionMap(const std::string& actionMap) {

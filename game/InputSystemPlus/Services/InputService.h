@@ -54,6 +54,8 @@ public:
     engine::Event<> OnControlsChanged;
 
     static void SetActionMap(const std::string& actionMap);
+    /// The name of the current action map ("" without a service or a current map).
+    static std::string CurrentActionMapName();
     bool IsGamepad() const;
     static void KeybindingsChanged();
     void SetMouseOff();

@@ -6,10 +6,10 @@
 #include <vector>
 
 #include "engine/core/GameObject.h"
-#include "engine/data/TypeRegistry.h"
 #include "engine/ui/PointerEvents.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiSystem.h"
+#include "tests/engine/ui/PointerRecorder.h"
 #include "tests/engine/ui/UiScene.h"
 #include "tests/support/EngineFixture.h"
 
@@ -20,30 +20,7 @@ using uitest::ImageComponent;
 using uitest::Json;
 using uitest::Rect;
 
-std::vector<std::string>& Events() {
-    static std::vector<std::string> events;
-    return events;
-}
-
-class PointerRecorder : public engine::Behaviour,
-                        public engine::IPointerEnterHandler,
-                        public engine::IPointerExitHandler,
-                        public engine::IPointerDownHandler,
-                        public engine::IPointerUpHandler,
-                        public engine::IPointerClickHandler {
-public:
-    static void Describe(engine::Fields<PointerRecorder>&) {}
-    void OnPointerEnter(const engine::PointerEventData&) override { Note("enter"); }
-    void OnPointerExit(const engine::PointerEventData&) override { Note("exit"); }
-    void OnPointerDown(const engine::PointerEventData&) override { Note("down"); }
-    void OnPointerUp(const engine::PointerEventData&) override { Note("up"); }
-    void OnPointerClick(const engine::PointerEventData&) override { Note("click"); }
-
-private:
-    void Note(const char* what) { Events().push_back(name() + ":" + what); }
-};
-
-CASEBOOK_REGISTER_COMPONENT(PointerRecorder)
+std::vector<std::string>& Events() { return uitest::PointerRecorder::Events(); }
 
 Json Recorded(Json fields = Json::object()) {
     return Json::array({ImageComponent(fields), {{"type", "PointerRecorder"}}});

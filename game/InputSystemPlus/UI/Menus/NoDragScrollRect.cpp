@@ -1,0 +1,9 @@
+#include "game/InputSystemPlus/UI/Menus/NoDragScrollRect.h"
+
+#include "engine/data/TypeRegistry.h"
+
+namespace game {
+
+CASEBOOK_REGISTER_COMPONENT(NoDragScrollRect)
+
+}  // namespace game
