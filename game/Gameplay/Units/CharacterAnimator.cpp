@@ -8,6 +8,7 @@
 #include "engine/core/Transform.h"
 #include "engine/data/TypeRegistry.h"
 #include "engine/tween/Tweens.h"
+#include "game/Audio/AudioClipPlayer.h"
 #include "game/Audio/AudioClipSO.h"
 #include "game/Audio/AudioService.h"
 #include "game/Utility/TimeService.h"
@@ -67,11 +68,8 @@ void CharacterAnimator::Walks(float walkSpeed, bool forceOn) {
     if (_walkTime < _walkMax) return;
     _walkDirection = true;
     if (!footstep) return;
-    if (auto sound = AudioService::PlaySound(footstep->assetName())) {
-        const glm::vec3 at = transform()->position();
-        sound->Set3DPosition(at.x, at.y, at.z);
+    if (auto sound = AudioService::PlaySound(footstep, transform()->position()))
         sound->SetParameter("Surface", static_cast<float>(_currentFloorType));
-    }
 }
 
 void CharacterAnimator::StopWalks() {
