@@ -60,6 +60,10 @@ void Image::AppendDraw(DrawList& list, const UiElement& element) const {
     Color tint = color_;
     tint.a *= element.alpha;
     if (tint.a <= 0.0f) return;
+    if (texture_) {
+        list.AddTexturedQuad(corners, uv, tint, texture_);
+        return;
+    }
     const Sprite* shown = sprite();
     if (shown && !shown->HasPicture()) {
         list.AddPlaceholder(corners, tint, *shown);

@@ -3,8 +3,10 @@
 // canvas groups' alpha). Without a sprite it is a plain quad of its colour; a sprite without a
 // picture is drawn as a placeholder with the sprite's name. A Filled image shows only fillAmount
 // (clamped 0..1) of itself, from its fill origin (Horizontal: 0 left, 1 right; Vertical: 0
-// bottom, 1 top). The sprite is authored and set by name.
+// bottom, 1 top). The sprite is authored and set by name. A render texture, when set at run time
+// (a video's picture), is shown in place of the sprite.
 #include <array>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -13,6 +15,7 @@
 
 namespace engine {
 
+class RenderTexture;
 class Sprite;
 
 enum class ImageType { Simple, Filled };
@@ -40,6 +43,10 @@ public:
     /// By name through the sprite library; "" shows no sprite.
     void setSprite(std::string_view name);
 
+    /// The render texture shown in place of the sprite, or none.
+    const std::shared_ptr<const RenderTexture>& texture() const { return texture_; }
+    void setTexture(std::shared_ptr<const RenderTexture> texture) { texture_ = std::move(texture); }
+
     ImageType type = ImageType::Simple;
     FillMethod fillMethod = FillMethod::Horizontal;
     int fillOrigin = 0;
@@ -51,6 +58,7 @@ public:
 private:
     std::string spriteName_;
     mutable const Sprite* sprite_ = nullptr;
+    std::shared_ptr<const RenderTexture> texture_;
     float fillAmount_ = 1.0f;
 };
 

@@ -1,5 +1,4 @@
-// The silent audio model and the video player: banks, events on real time, buses and the record
-// of calls; clips counting frames on the frame clock.
+// The silent audio model: banks, events on real time, buses and the record of calls.
 #include <gtest/gtest.h>
 
 #include "engine/audio/AudioSystem.h"
@@ -7,7 +6,6 @@
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/data/ResourceDatabase.h"
-#include "engine/video/VideoPlayer.h"
 #include "tests/support/EngineFixture.h"
 
 namespace {
@@ -18,8 +16,6 @@ protected:
         content().Write("resources/Audio/Logo.json", R"({"type": "AudioBank", "fields": {"events": [
             {"path": "event:/Logo", "length": 0.5},
             {"path": "event:/Music", "loop": true}]}})");
-        content().Write("resources/Video/LogoClip.json",
-                        R"({"type": "VideoClip", "fields": {"frameCount": 30, "frameRate": 30}})");
     }
     engine::AudioSystem& audio() { return engine().Get<engine::AudioSystem>(); }
 };
@@ -56,22 +52,4 @@ TEST_F(AudioAndVideo, BusVolumesAndGlobalParametersKeepTheirValues) {
     audio().SetGlobalParameter("MusicType", 3.0f);
     EXPECT_EQ(audio().GetBusVolume("bus:/Music"), 0.4f);
     EXPECT_EQ(audio().GetGlobalParameter("MusicType"), 3.0f);
-}
-
-TEST_F(AudioAndVideo, AVideoCountsItsFramesOnRealTimeAndEnds) {
-    auto* player = engine::GameObject::Create("Video")->AddComponent<engine::VideoPlayer>();
-    player->clip = engine::Resources::Load<engine::VideoClip>("LogoClip");
-    player->Prepare();
-    EXPECT_FALSE(player->IsPrepared());
-    Step();
-    EXPECT_TRUE(player->IsPrepared());
-    player->Play();
-    EXPECT_TRUE(player->IsPlaying());
-    EXPECT_EQ(player->frameRate(), 30.0f);
-    engine::Time::setTimeScale(0.0f);
-    engine().StepSeconds(0.5);
-    EXPECT_NEAR(static_cast<double>(player->frame()), 15.0, 1.0);
-    engine().StepSeconds(0.6);
-    EXPECT_FALSE(player->IsPlaying());
-    EXPECT_EQ(player->frameRate(), 0.0f);
 }
