@@ -21,7 +21,9 @@ clip() {
         -f lavfi -i "sine=f=$tone:d=$seconds:sample_rate=22050" \
         -filter_complex "[0:v]null[bg];$graph;[1:a]volume=0.2,afade=t=out:st=$(awk "BEGIN { print $seconds - 0.5 }"):d=0.5[a]" \
         -map "[v]" -map "[a]" -c:v libx264 -preset veryfast -crf 30 -pix_fmt yuv420p -g 30 -threads 2 \
-        -c:a libvorbis -q:a 0 -ac 1 -shortest "$out/$name.mkv"
+        -c:a libvorbis -q:a 0 -ac 1 -shortest "$out/.$name.part.mkv"
+    # Moved into place whole: another build's tests may be reading the clip right now.
+    mv -f "$out/.$name.part.mkv" "$out/$name.mkv"
 }
 
 box() {  # box COLOUR WIDTH HEIGHT SECONDS : a solid shape to lay over the background

@@ -7,7 +7,9 @@
 #   tools/voice/make_voices.sh LISTER CONVERSATION-FOLDER OUTPUT-FOLDER
 set -euo pipefail
 lister=$1 conversations=$2 out=$3
-work=$(mktemp -d)
+mkdir -p "$out"
+# Beside the output, so the finished files are renamed into place rather than copied.
+work=$(mktemp -d "$out/.making.XXXXXX")
 trap 'rm -rf "$work"' EXIT
 
 voice_of() {  # voice_of SPEAKER : espeak-ng voice and pitch (0..99)
@@ -27,13 +29,20 @@ voice_of() {  # voice_of SPEAKER : espeak-ng voice and pitch (0..99)
 }
 
 mkdir -p "$work/voice"
-"$lister" "$conversations" | while IFS=$'\t' read -r key speaker words; do
+"$lister" "$conversations" >"$work/lines"
+cut -f1 "$work/lines" >"$work/keys"
+while IFS=$'\t' read -r key speaker words; do
     read -r voice pitch <<<"$(voice_of "$speaker")"
     espeak-ng -v "$voice" -p "$pitch" -s 160 -w "$work/line.wav" -- "$words"
     ffmpeg -hide_banner -loglevel error -y -i "$work/line.wav" -ac 1 -ar 22050 -c:a libvorbis -q:a 0 \
         "$work/voice/$key.ogg" </dev/null
+done <"$work/lines"
+# Each file is moved into place whole (another build's tests may be reading them); then the
+# voices of lines that are gone from the conversations go too.
+for made in "$work"/voice/*.ogg; do
+    [ -e "$made" ] && mv -f "$made" "$out/"
 done
-# Replaced whole, so lines that are gone from the conversations lose their voice.
-mkdir -p "$out"
-rm -f "$out"/*.ogg
-mv "$work"/voice/*.ogg "$out"/ 2>/dev/null || true
+for old in "$out"/*.ogg; do
+    [ -e "$old" ] && ! grep -qFx "$(basename "$old" .ogg)" "$work/keys" && rm -f "$old"
+done
+exit 0
