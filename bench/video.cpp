@@ -37,7 +37,7 @@ void BM_DecodeClipFrameIntoTexture(benchmark::State& state) {
             decoder->DecodeNext();
             state.ResumeTiming();
         }
-        decoder->ConvertInto(texture.WritablePixels(), texture.size(), texture.pitch());
+        decoder->ConvertInto(texture.WritablePixels(true), texture.size(), texture.pitch());
         benchmark::DoNotOptimize(texture.pixels().data());
     }
 }
@@ -56,7 +56,7 @@ void BM_DrawClipFrameInSoftware(benchmark::State& state) {
                          {glm::vec2(0, 1), glm::vec2(0, 0), glm::vec2(1, 0), glm::vec2(1, 1)}, engine::Color::White(),
                          texture);
     for (auto _ : state) {
-        texture->WritablePixels();
+        texture->WritablePixels(true);
         software.Present(list);
         benchmark::DoNotOptimize(software.PixelAt(960, 540));
     }

@@ -22,10 +22,12 @@ RenderTexture::RenderTexture(glm::ivec2 size, const Color& clearColor)
 void RenderTexture::Fill(const Color& color) {
     const std::uint8_t rgba[4] = {Channel(color.r), Channel(color.g), Channel(color.b), Channel(color.a)};
     for (std::size_t i = 0; i < pixels_.size(); i += 4) std::copy(rgba, rgba + 4, pixels_.begin() + static_cast<long>(i));
+    opaque_ = rgba[3] == 255;
     ++version_;
 }
 
-std::uint8_t* RenderTexture::WritablePixels() {
+std::uint8_t* RenderTexture::WritablePixels(bool opaque) {
+    opaque_ = opaque;
     ++version_;
     return pixels_.data();
 }

@@ -26,10 +26,14 @@ public:
     const std::vector<std::uint8_t>& pixels() const { return pixels_; }
     std::uint64_t version() const { return version_; }
 
+    /// Whether every pixel is known to be opaque, so a drawer need not blend it.
+    bool IsOpaque() const { return opaque_; }
+
     /// Sets every pixel to the colour.
     void Fill(const Color& color);
-    /// The pixels to write a whole new picture into; the texture counts as changed.
-    std::uint8_t* WritablePixels();
+    /// The pixels to write a whole new picture into; the texture counts as changed. `opaque`:
+    /// the writer gives every pixel alpha 255.
+    std::uint8_t* WritablePixels(bool opaque = false);
     /// The colour of one pixel (x, y from the top left), 0..255 per channel; 0 outside.
     glm::u8vec4 PixelAt(int x, int y) const;
 
@@ -38,6 +42,7 @@ private:
     Color clearColor_;
     std::vector<std::uint8_t> pixels_;
     std::uint64_t version_ = 0;
+    bool opaque_ = false;
 };
 
 }  // namespace engine

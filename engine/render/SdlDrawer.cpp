@@ -159,6 +159,10 @@ void SdlDrawer::DrawPicture(const DrawCommand& command, SDL_Texture* texture) {
     const SDL_Color tint = ToSdl(command.color);
     SDL_SetTextureColorMod(texture, tint.r, tint.g, tint.b);
     SDL_SetTextureAlphaMod(texture, tint.a);
+    // An opaque picture at full alpha covers what is under it: copying beats blending by far in
+    // software, where a full-screen video frame is drawn for every screenshot.
+    const bool covers = command.texture->IsOpaque() && tint.a == 255;
+    SDL_SetTextureBlendMode(texture, covers ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     SDL_RenderCopyExF(renderer_, texture, &source, &target, 0.0, nullptr, static_cast<SDL_RendererFlip>(flip | flop));
 }
 

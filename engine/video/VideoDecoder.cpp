@@ -6,14 +6,16 @@ extern "C" {
 #include <libavcodec/avcodec.h>
 #include <libavformat/avformat.h>
 #include <libavutil/imgutils.h>
+#include <libavutil/pixdesc.h>
 #include <libswscale/swscale.h>
 }
 
 namespace engine {
 namespace {
 
-// Enough for a 720p clip on one core to spare the others; more threads only add start-up delay.
-constexpr int kDecodeThreads = 2;
+// One thread decodes a 720p frame in about a millisecond; more would only add frames of delay
+// and wake-ups on a busy machine.
+constexpr int kDecodeThreads = 1;
 
 std::string Describe(int code) {
     char text[AV_ERROR_MAX_STRING_SIZE] = {};
@@ -120,6 +122,11 @@ bool VideoDecoder::DecodeNext() {
         av_packet_unref(c.packet);
         if (sent < 0 && sent != AVERROR(EAGAIN)) return Fail("damaged picture", sent);
     }
+}
+
+bool VideoDecoder::FrameHasAlpha() const {
+    const AVPixFmtDescriptor* format = av_pix_fmt_desc_get(static_cast<AVPixelFormat>(codec_->frame->format));
+    return format && (format->flags & AV_PIX_FMT_FLAG_ALPHA);
 }
 
 void VideoDecoder::ConvertInto(std::uint8_t* rgba, glm::ivec2 size, int pitch) {

@@ -35,6 +35,8 @@ public:
     bool DecodeNext();
     /// Why the last DecodeNext failed; "" when the clip simply ended.
     const std::string& error() const { return error_; }
+    /// Whether the last decoded frame carries transparency of its own.
+    bool FrameHasAlpha() const;
     /// Converts the last decoded frame into RGBA32 pixels of `size`, scaling it to fit;
     /// nothing before the first frame.
     void ConvertInto(std::uint8_t* rgba, glm::ivec2 size, int pitch);

@@ -85,7 +85,9 @@ void VideoPlayer::AdvanceTo(long due) {
 
 void VideoPlayer::ShowDecodedFrame() {
     frame_ = decoder_->frameIndex();
-    if (targetTexture) decoder_->ConvertInto(targetTexture->WritablePixels(), targetTexture->size(), targetTexture->pitch());
+    if (!targetTexture) return;
+    std::uint8_t* pixels = targetTexture->WritablePixels(!decoder_->FrameHasAlpha());
+    decoder_->ConvertInto(pixels, targetTexture->size(), targetTexture->pitch());
 }
 
 void VideoPlayer::End() {
