@@ -17,7 +17,7 @@ namespace {
 // and wake-ups on a busy machine.
 constexpr int kDecodeThreads = 1;
 
-std::string Describe(int code) {
+std::string ErrorText(int code) {
     char text[AV_ERROR_MAX_STRING_SIZE] = {};
     av_strerror(code, text, sizeof text);
     return text;
@@ -54,7 +54,7 @@ std::unique_ptr<VideoDecoder> VideoDecoder::Open(const std::filesystem::path& fi
     std::call_once(quiet, [] { av_log_set_level(AV_LOG_QUIET); });
     auto codec = std::make_unique<Codec>();
     const auto fail = [&error](const std::string& what, int code = 0) {
-        error = code ? what + ": " + Describe(code) : what;
+        error = code ? what + ": " + ErrorText(code) : what;
         return nullptr;
     };
     if (int code = avformat_open_input(&codec->format, file.string().c_str(), nullptr, nullptr); code < 0)
@@ -88,7 +88,7 @@ glm::ivec2 VideoDecoder::size() const { return {codec_->context->width, codec_->
 double VideoDecoder::frameRate() const { return codec_->frameRate; }
 
 bool VideoDecoder::Fail(const std::string& what, int code) {
-    error_ = what + " at frame " + std::to_string(frameIndex_ + 1) + ": " + Describe(code);
+    error_ = what + " at frame " + std::to_string(frameIndex_ + 1) + ": " + ErrorText(code);
     return false;
 }
 
