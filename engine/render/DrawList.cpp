@@ -28,6 +28,16 @@ void DrawList::AddQuad(const std::array<glm::vec2, 4>& corners, const std::array
     commands_.push_back(command);
 }
 
+void DrawList::AddTexturedQuad(const std::array<glm::vec2, 4>& corners, const std::array<glm::vec2, 4>& uv,
+                               const Color& color, std::shared_ptr<const RenderTexture> texture) {
+    DrawCommand command;
+    command.corners = corners;
+    command.uv = uv;
+    command.color = color;
+    command.texture = std::move(texture);
+    commands_.push_back(std::move(command));
+}
+
 void DrawList::AddPlaceholder(const std::array<glm::vec2, 4>& corners, const Color& color, const Sprite& sprite) {
     DrawCommand command;
     command.kind = DrawKind::Placeholder;

@@ -3,11 +3,13 @@
 // with the origin at the bottom left. Built at frame step 9 from the world (cameras, sprite
 // renderers, shapes) and the UI (canvases by sorting order); a backend turns it into pixels.
 //
-//   Quad         a filled quad, textured by a sprite picture when one is given, tinted by colour
+//   Quad         a filled quad, textured by a sprite picture or a render texture when one is
+//                given, tinted by colour
 //   Placeholder  a sprite without a picture: a tinted quad with an outline and the sprite's name
 //   Glyph        one character of a font at a pixel size, its pen at `origin` on the baseline
 //   Clip         from here on, draw only inside `clip` (or everywhere when `clipped` is false)
 #include <array>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -19,6 +21,7 @@
 namespace engine {
 
 class Font;
+class RenderTexture;
 class Sprite;
 
 enum class DrawKind { Quad, Placeholder, Glyph, Clip };
@@ -29,6 +32,8 @@ struct DrawCommand {
     std::array<glm::vec2, 4> uv{glm::vec2(0, 1), glm::vec2(0, 0), glm::vec2(1, 0), glm::vec2(1, 1)};
     Color color = Color::White();
     const Sprite* sprite = nullptr;
+    // Held, so a texture dropped by its owner stays whole until the frame has been drawn.
+    std::shared_ptr<const RenderTexture> texture;
     // Glyph
     const Font* font = nullptr;
     float pixelSize = 0.0f;
@@ -47,6 +52,8 @@ public:
     void AddQuad(const std::array<glm::vec2, 4>& corners, const Color& color, const Sprite* sprite = nullptr);
     void AddQuad(const std::array<glm::vec2, 4>& corners, const std::array<glm::vec2, 4>& uv, const Color& color,
                  const Sprite* sprite);
+    void AddTexturedQuad(const std::array<glm::vec2, 4>& corners, const std::array<glm::vec2, 4>& uv,
+                         const Color& color, std::shared_ptr<const RenderTexture> texture);
     /// A picture-less sprite: drawn as a placeholder shape with its name.
     void AddPlaceholder(const std::array<glm::vec2, 4>& corners, const Color& color, const Sprite& sprite);
     void AddGlyph(const Font& font, float pixelSize, char32_t code, bool bold, bool italic, glm::vec2 origin,

@@ -7,6 +7,7 @@
 #include <functional>
 
 #include "engine/core/Engine.h"
+#include "engine/render/RenderTexture.h"
 #include "engine/ui/Font.h"
 #include "engine/ui/FontLibrary.h"
 #include "engine/ui/SdlBitmap.h"
@@ -33,6 +34,8 @@ SdlDrawer::~SdlDrawer() {
         if (texture) SDL_DestroyTexture(texture);
     for (auto& [key, glyph] : glyphs_)
         if (glyph.texture) SDL_DestroyTexture(glyph.texture);
+    for (auto& [source, uploaded] : renderTextures_)
+        if (uploaded.texture) SDL_DestroyTexture(uploaded.texture);
 }
 
 void SdlDrawer::Draw(const DrawList& list) {
@@ -43,6 +46,7 @@ void SdlDrawer::Draw(const DrawList& list) {
     const SDL_Color bg = ToSdl(list.background());
     SDL_SetRenderDrawColor(renderer_, bg.r, bg.g, bg.b, 255);
     SDL_RenderClear(renderer_);
+    DropGoneRenderTextures();
     for (const DrawCommand& command : list.commands()) {
         if (command.kind == DrawKind::Clip) {
             ApplyClip(command);
@@ -50,7 +54,10 @@ void SdlDrawer::Draw(const DrawList& list) {
         }
         if (clipEmpty_) continue;
         switch (command.kind) {
-            case DrawKind::Quad: DrawQuad(command, command.sprite ? TextureFor(*command.sprite) : nullptr); break;
+            case DrawKind::Quad:
+                if (command.texture) DrawPicture(command, TextureFor(command.texture));
+                else DrawQuad(command, command.sprite ? TextureFor(*command.sprite) : nullptr);
+                break;
             case DrawKind::Placeholder: DrawPlaceholder(command); break;
             case DrawKind::Glyph:
                 DrawGlyph(*command.font, static_cast<int>(std::lround(command.pixelSize)), command.code, command.bold,
@@ -93,6 +100,31 @@ SDL_Texture* SdlDrawer::Upload(const Bitmap& pixels, std::uint32_t pixelFormat) 
     return texture;
 }
 
+SDL_Texture* SdlDrawer::TextureFor(const std::shared_ptr<const RenderTexture>& texture) {
+    Uploaded& uploaded = renderTextures_[texture.get()];
+    if (uploaded.source.lock() != texture) {
+        // A new texture, or a new one at the address of one that is gone.
+        if (uploaded.texture) SDL_DestroyTexture(uploaded.texture);
+        const glm::ivec2 size = texture->size();
+        uploaded = {texture, SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STREAMING, size.x, size.y),
+                    texture->version() - 1};
+        if (uploaded.texture) SDL_SetTextureBlendMode(uploaded.texture, SDL_BLENDMODE_BLEND);
+    }
+    if (uploaded.texture && uploaded.version != texture->version()) {
+        SDL_UpdateTexture(uploaded.texture, nullptr, texture->pixels().data(), texture->pitch());
+        uploaded.version = texture->version();
+    }
+    return uploaded.texture;
+}
+
+void SdlDrawer::DropGoneRenderTextures() {
+    std::erase_if(renderTextures_, [](auto& entry) {
+        if (!entry.second.source.expired()) return false;
+        if (entry.second.texture) SDL_DestroyTexture(entry.second.texture);
+        return true;
+    });
+}
+
 void SdlDrawer::DrawQuad(const DrawCommand& command, SDL_Texture* texture) {
     const SDL_Color color = ToSdl(command.color);
     if (color.a == 0) return;
@@ -105,6 +137,33 @@ void SdlDrawer::DrawQuad(const DrawCommand& command, SDL_Texture* texture) {
     }
     static const int kIndices[6] = {0, 1, 2, 0, 2, 3};
     SDL_RenderGeometry(renderer_, texture, vertices, 4, kIndices, 6);
+}
+
+void SdlDrawer::DrawPicture(const DrawCommand& command, SDL_Texture* texture) {
+    const auto& c = command.corners;
+    const bool upright = c[0].x == c[1].x && c[2].x == c[3].x && c[0].y == c[3].y && c[1].y == c[2].y;
+    if (!upright || !texture) return DrawQuad(command, texture);
+    // SDL's software renderer garbles one triangle of a large texture drawn as geometry; an
+    // upright picture (a video frame) is copied as a rectangle instead.
+    int width = 0, height = 0;
+    SDL_QueryTexture(texture, nullptr, nullptr, &width, &height);
+    const glm::vec2 uvMin = glm::min(command.uv[1], command.uv[3]), uvMax = glm::max(command.uv[1], command.uv[3]);
+    const SDL_Rect source{static_cast<int>(std::lround(uvMin.x * static_cast<float>(width))),
+                          static_cast<int>(std::lround(uvMin.y * static_cast<float>(height))),
+                          static_cast<int>(std::lround((uvMax.x - uvMin.x) * static_cast<float>(width))),
+                          static_cast<int>(std::lround((uvMax.y - uvMin.y) * static_cast<float>(height)))};
+    const glm::vec2 lo = glm::min(c[0], c[2]), hi = glm::max(c[0], c[2]);
+    const SDL_FRect target{lo.x, static_cast<float>(height_) - hi.y, hi.x - lo.x, hi.y - lo.y};
+    const int flip = (c[0].x > c[2].x) != (command.uv[0].x > command.uv[2].x) ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE;
+    const int flop = (c[0].y > c[2].y) != (command.uv[0].y < command.uv[2].y) ? SDL_FLIP_VERTICAL : SDL_FLIP_NONE;
+    const SDL_Color tint = ToSdl(command.color);
+    SDL_SetTextureColorMod(texture, tint.r, tint.g, tint.b);
+    SDL_SetTextureAlphaMod(texture, tint.a);
+    // An opaque picture at full alpha covers what is under it: copying beats blending by far in
+    // software, where a full-screen video frame is drawn for every screenshot.
+    const bool covers = command.texture->IsOpaque() && tint.a == 255;
+    SDL_SetTextureBlendMode(texture, covers ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    SDL_RenderCopyExF(renderer_, texture, &source, &target, 0.0, nullptr, static_cast<SDL_RendererFlip>(flip | flop));
 }
 
 void SdlDrawer::DrawPlaceholder(const DrawCommand& command) {

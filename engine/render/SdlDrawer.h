@@ -2,9 +2,12 @@
 // SdlDrawer: draws a DrawList with an SDL renderer; shared by the software and window backends.
 // Quads are drawn as textured, vertex-coloured triangles (so turned and mirrored quads work),
 // glyphs from a per-size glyph cache, placeholders as a tinted quad with an outline and the
-// sprite's name. Textures live as long as the drawer (sprites outlive it: the library keeps them).
+// sprite's name. Textures live as long as the drawer (sprites outlive it: the library keeps them);
+// a render texture is uploaded again whenever its pixels have changed, and its SDL texture is let
+// go once the render texture itself is gone.
 #include <cstdint>
 #include <map>
+#include <memory>
 #include <tuple>
 
 #include "engine/render/DrawList.h"
@@ -15,6 +18,7 @@ struct SDL_Texture;
 namespace engine {
 
 struct Bitmap;
+class RenderTexture;
 
 class SdlDrawer {
 public:
@@ -33,6 +37,8 @@ private:
         int ascent = 0;
     };
     void DrawQuad(const DrawCommand& command, SDL_Texture* texture);
+    /// A render texture's quad: copied as a rectangle when upright, else drawn as a quad.
+    void DrawPicture(const DrawCommand& command, SDL_Texture* texture);
     void DrawPlaceholder(const DrawCommand& command);
     void DrawGlyph(const Font& font, int pixelSize, char32_t code, bool bold, bool italic, glm::vec2 origin,
                    const Color& color);
@@ -41,12 +47,20 @@ private:
     SDL_Texture* TextureFor(const Sprite& sprite);
     /// A texture of the pixels in an SDL pixel format, blended when drawn; none for empty pixels.
     SDL_Texture* Upload(const Bitmap& pixels, std::uint32_t pixelFormat);
+    SDL_Texture* TextureFor(const std::shared_ptr<const RenderTexture>& texture);
+    void DropGoneRenderTextures();
     const GlyphImage& Glyph(const Font& font, int pixelSize, char32_t code, bool bold, bool italic);
 
     SDL_Renderer* renderer_;
     int height_ = 0;
     bool clipEmpty_ = false;
     std::map<const Sprite*, SDL_Texture*> textures_;
+    struct Uploaded {
+        std::weak_ptr<const RenderTexture> source;
+        SDL_Texture* texture = nullptr;
+        std::uint64_t version = 0;
+    };
+    std::map<const RenderTexture*, Uploaded> renderTextures_;
     std::map<std::tuple<const Font*, int, bool, bool, char32_t>, GlyphImage> glyphs_;
 };
 

@@ -64,6 +64,10 @@ void Image::AppendDraw(DrawList& list, const UiElement& element) const {
     Color tint = color_;
     tint.a *= element.alpha;
     if (tint.a <= 0.0f) return;
+    if (texture_) {
+        list.AddTexturedQuad(corners, uv, tint, texture_);
+        return;
+    }
     const Sprite* shown = sprite();
     const bool radial = type == ImageType::Filled && fillMethod != FillMethod::Horizontal && fillMethod != FillMethod::Vertical;
     if (type == ImageType::Filled && !radial) return AppendLinearFill(list, element, tint, shown);

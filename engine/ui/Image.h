@@ -16,7 +16,10 @@
 //   Radial360   a whole turn about the centre, starting at 0 bottom, 1 right, 2 top, 3 left;
 // radial fills sweep clockwise unless fillClockwise is false. Angles are taken over the
 // rectangle as if it were square, so a fill of 0.5 always covers half the area.
+//
+// A render texture, when set at run time (a video's picture), is shown in place of the sprite.
 #include <array>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -25,6 +28,7 @@
 
 namespace engine {
 
+class RenderTexture;
 class Sprite;
 
 enum class ImageType { Simple, Sliced, Filled };
@@ -56,6 +60,10 @@ public:
     /// By name through the sprite library; "" shows no sprite.
     void setSprite(std::string_view name);
 
+    /// The render texture shown in place of the sprite, or none.
+    const std::shared_ptr<const RenderTexture>& texture() const { return texture_; }
+    void setTexture(std::shared_ptr<const RenderTexture> texture) { texture_ = std::move(texture); }
+
     ImageType type = ImageType::Simple;
     FillMethod fillMethod = FillMethod::Horizontal;
     int fillOrigin = 0;
@@ -74,6 +82,7 @@ private:
 
     std::string spriteName_;
     mutable const Sprite* sprite_ = nullptr;
+    std::shared_ptr<const RenderTexture> texture_;
     float fillAmount_ = 1.0f;
 };
 

@@ -2,44 +2,99 @@
 
 #include <cmath>
 
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/data/TypeRegistry.h"
+#include "engine/render/RenderTexture.h"
+#include "engine/video/VideoDecoder.h"
 
 namespace engine {
 
 CASEBOOK_REGISTER_RECORD(VideoClip)
 CASEBOOK_REGISTER_COMPONENT(VideoPlayer)
 
+VideoPlayer::VideoPlayer() = default;
+VideoPlayer::~VideoPlayer() = default;
+
+std::string VideoPlayer::ClipName() const { return clip ? clip->name() : std::string("(none)"); }
+
 void VideoPlayer::Prepare() {
-    if (!prepared_) preparing_ = true;
+    if (!decoder_ && failedClip_ != clip) preparing_ = true;
+}
+
+bool VideoPlayer::Open() {
+    preparing_ = false;
+    decoder_.reset();
+    if (clip && failedClip_ == clip) return false;
+    std::string error = "no clip";
+    if (clip) decoder_ = VideoDecoder::Open(Engine::Current().contentRoot() / clip->file, error);
+    openClip_ = clip;
+    if (!decoder_) {
+        failedClip_ = clip;
+        Log::Error("video clip " + ClipName() + " on " + gameObject()->name() + " cannot be played, skipped: " + error);
+        return false;
+    }
+    if (!decoder_->DecodeNext()) {
+        failedClip_ = clip;
+        Log::Error("video clip " + ClipName() + " has no picture, skipped: " + decoder_->error());
+        decoder_.reset();
+        return false;
+    }
+    ShowDecodedFrame();
+    return true;
 }
 
 void VideoPlayer::Play() {
-    if (!clip) return;
-    prepared_ = true;
-    preparing_ = false;
-    playing_ = true;
+    // A clip that has been shown in part starts again from its first frame.
+    if (decoder_ && (decoder_->frameIndex() != 0 || openClip_ != clip)) decoder_.reset();
+    playing_ = decoder_ || Open();
     time_ = 0.0;
-    frame_ = 0;
+    frame_ = playing_ ? 0 : frame_;
 }
 
 void VideoPlayer::Stop() {
     playing_ = false;
     time_ = 0.0;
+    decoder_.reset();
+}
+
+float VideoPlayer::frameRate() const {
+    return playing_ && decoder_ ? static_cast<float>(decoder_->frameRate()) : 0.0f;
 }
 
 void VideoPlayer::Update() {
-    if (preparing_) {
-        preparing_ = false;
-        prepared_ = true;
-    }
-    if (!playing_ || !clip) return;
+    if (preparing_) Open();
+    if (!playing_) return;
     time_ += Time::unscaledDeltaTime();
-    frame_ = static_cast<long>(std::floor(time_ * clip->frameRate));
-    if (frame_ >= clip->frameCount) {
-        frame_ = clip->frameCount - 1;
-        playing_ = false;
+    // A frame is due within a microsecond of its time, so float frame times do not lag a frame.
+    AdvanceTo(static_cast<long>(std::floor(time_ * decoder_->frameRate() + 1e-6)));
+}
+
+void VideoPlayer::AdvanceTo(long due) {
+    const long shown = decoder_->frameIndex();
+    while (decoder_->frameIndex() < due) {
+        if (decoder_->DecodeNext()) continue;
+        if (!decoder_->error().empty()) Log::Error("video clip " + ClipName() + " ends early: " + decoder_->error());
+        End();
+        return;
     }
+    if (decoder_->frameIndex() != shown) ShowDecodedFrame();
+}
+
+void VideoPlayer::ShowDecodedFrame() {
+    frame_ = decoder_->frameIndex();
+    if (!targetTexture) return;
+    std::uint8_t* pixels = targetTexture->WritablePixels(!decoder_->FrameHasAlpha());
+    decoder_->ConvertInto(pixels, targetTexture->size(), targetTexture->pitch());
+}
+
+void VideoPlayer::End() {
+    // The texture keeps the last frame shown; the next Play opens the clip again.
+    if (decoder_ && decoder_->frameIndex() != frame_) ShowDecodedFrame();
+    playing_ = false;
+    decoder_.reset();
 }
 
 }  // namespace engine

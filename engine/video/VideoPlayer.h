@@ -1,8 +1,18 @@
 #pragma once
-// VideoPlayer: plays an authored video clip on the frame clock (real time, so it plays on while
-// the game is paused). A clip is a record {frameCount, frameRate}; headless nothing is decoded,
-// the player only counts frames. Prepare readies the clip (done by the next frame); Play starts
-// it at once whether or not it was prepared; IsPlaying holds from Play until the last frame.
+// VideoPlayer: plays an authored clip on the frame clock (real time, so it plays on while the
+// game is paused), decoding it with VideoDecoder into its target texture, the same headless and
+// in the window, so screenshots show the clip's real frames. A clip is a record naming its file
+// under the content folder.
+//
+// Prepare opens the clip at the next Update and shows its first frame; Play starts it at once
+// from the first frame, whether or not it was prepared; IsPlaying holds from Play until the last
+// frame has been shown for its time. Each Update (frame step 5) shows the frame due at the time
+// played so far, decoding past any it has no time to show. The target texture may be swapped or
+// dropped at any time; the picture is scaled to the texture's size.
+//
+// A missing or damaged clip is logged once and skipped as if it had ended: IsPlaying is false
+// from then on (a clip damaged part way ends at its last good frame).
+#include <memory>
 #include <string>
 
 #include "engine/core/Component.h"
@@ -11,37 +21,47 @@
 
 namespace engine {
 
+class RenderTexture;
+class VideoDecoder;
+
 class VideoClip final : public Record {
 public:
-    int frameCount = 0;
-    float frameRate = 30.0f;
-    static void Describe(Fields<VideoClip>& f) {
-        f("frameCount", &VideoClip::frameCount);
-        f("frameRate", &VideoClip::frameRate);
-    }
+    std::string file;  // relative to the content folder
+    static void Describe(Fields<VideoClip>& f) { f("file", &VideoClip::file); }
 };
 
 class VideoPlayer : public Behaviour {
 public:
     VideoClip* clip = nullptr;
     static void Describe(Fields<VideoPlayer>& f) { f("clip", &VideoPlayer::clip); }
+    VideoPlayer();
+    ~VideoPlayer() override;
 
     void Prepare();
-    bool IsPrepared() const { return prepared_; }
+    bool IsPrepared() const { return decoder_ != nullptr; }
     void Play();
     void Stop();
     bool IsPlaying() const { return playing_; }
     /// The frame being shown, from 0; -1 before the first Play.
     long frame() const { return frame_; }
     /// The clip's frame rate while playing, 0 otherwise.
-    float frameRate() const { return playing_ && clip ? clip->frameRate : 0.0f; }
-    /// What the video draws into (a render texture's name); set by the game.
-    std::string targetTexture;
+    float frameRate() const;
+    /// What the video draws into, or none.
+    std::shared_ptr<RenderTexture> targetTexture;
 
     void Update() override;
 
 private:
-    bool prepared_ = false;
+    /// Opens the clip and shows its first frame; false (logged once) when it cannot be played.
+    bool Open();
+    void AdvanceTo(long due);
+    void ShowDecodedFrame();
+    void End();
+    std::string ClipName() const;
+
+    std::unique_ptr<VideoDecoder> decoder_;
+    const VideoClip* openClip_ = nullptr;    // the clip decoder_ reads
+    const VideoClip* failedClip_ = nullptr;  // a clip that could not be played: not tried again
     bool preparing_ = false;
     bool playing_ = false;
     double time_ = 0.0;

@@ -1,6 +1,9 @@
 #include "game/UI/Scripts/Misc/SplashScreen.h"
 
+#include <memory>
+
 #include "engine/data/TypeRegistry.h"
+#include "engine/render/RenderTexture.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
@@ -16,9 +19,9 @@ namespace game {
 CASEBOOK_REGISTER_COMPONENT(SplashScreen)
 
 void SplashScreen::ClearTexture() {
-    // Nothing is decoded here: the picture shows whatever the video target holds, by name.
-    if (videoPlayer) videoPlayer->targetTexture = kVideoTexture;
-    if (rawImage) rawImage->setSprite(kVideoTexture);
+    auto texture = std::make_shared<engine::RenderTexture>(glm::ivec2(1280, 720), engine::Color{1, 0, 0, 0});
+    if (videoPlayer) videoPlayer->targetTexture = texture;
+    if (rawImage) rawImage->setTexture(texture);
 }
 
 void SplashScreen::Start() {

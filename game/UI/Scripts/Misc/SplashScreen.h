@@ -18,7 +18,6 @@ namespace game {
 class SplashScreen : public engine::Behaviour {
 public:
     static constexpr const char* kLogoSound = "audio_logo_splash";
-    static constexpr const char* kVideoTexture = "SplashVideoTexture";
 
     engine::Sequence _sequence;
     engine::Transform* scaler = nullptr;
@@ -35,7 +34,8 @@ public:
 
     void Start() override;
     void OnDisable() override;
-    /// Points the video and the picture at one 1280 x 720 target.
+    /// Makes a 1280 x 720 render texture, transparent until the video draws into it, and makes
+    /// it the video's target and the picture's texture.
     void ClearTexture();
 
 private:
