@@ -65,7 +65,7 @@ void Image::AppendDraw(DrawList& list, const UiElement& element) const {
     tint.a *= element.alpha;
     if (tint.a <= 0.0f) return;
     if (texture_) {
-        list.AddTexturedQuad(corners, uv, tint, texture_);
+        list.AddTexturedQuad(element.screen, kFullUv, tint, texture_);
         return;
     }
     const Sprite* shown = sprite();
