@@ -7,6 +7,7 @@
 #include "game/BoolsAndChecks/BoolService.h"
 #include "game/Dialogue/BaseDialogue.h"
 #include "game/Dialogue/DialogueService.h"
+#include "game/InputSystemPlus/UI/Menus/MenuInput.h"
 #include "game/Utility/DebugService.h"
 #include "game/Utility/Pooling/AudioClipPool.h"
 #include "game/Utility/Pooling/PoolService.h"
@@ -27,12 +28,12 @@ void AudioService::Describe(engine::Fields<AudioService>& f) {
     f("musicSO", &AudioService::musicSO);
 }
 
-// The menu key-repeat counter ("UI_ScrollSpeed") is sent by the menus' move counter once the
-// menu library raises it; ChangeMoveCounter is its handler.
 void AudioService::Awake() {
     if (!ClaimInstance(Instance, this)) return;
     for (AudioClipSO* clip : clips)
         if (clip) _audioClips.emplace(clip->assetName(), clip);
+    // The menus' key-repeat counter drives "UI_ScrollSpeed" for as long as this service lives.
+    MenuInput::OnMoveCounterChanged.Add(this, [](int value) { ChangeMoveCounter(value); });
 }
 
 void AudioService::OnEnable() {

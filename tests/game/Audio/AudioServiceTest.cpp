@@ -20,6 +20,7 @@
 #include "game/Audio/SetLakeMusicBlending.h"
 #include "game/BoolsAndChecks/BoolService.h"
 #include "game/Gameplay/Units/PlayerUnit.h"
+#include "game/InputSystemPlus/UI/Menus/MenuInput.h"
 #include "game/InstanceAreas/InstanceArea.h"
 #include "game/InstanceAreas/InstanceService.h"
 #include "game/Triggers/Sequences/Commands/PauseMusicCommand.h"
@@ -250,4 +251,11 @@ TEST_F(AudioServiceOnContent, TheBlendersFollowTheDetectivesDistance) {
     Step();
     EXPECT_FLOAT_EQ(audio().GetGlobalParameter("OutsideAmbienceBlending"), 1.0f);
     EXPECT_FLOAT_EQ(audio().GetGlobalParameter("MX_LakeSpookiness"), 0.0f);
+}
+
+TEST_F(AudioServiceOnContent, TheMenusKeyRepeatCounterSetsTheScrollSpeed) {
+    game::MenuInput::SetMoveCounter(3);
+    EXPECT_FLOAT_EQ(audio().GetGlobalParameter("UI_ScrollSpeed"), 3.0f);
+    game::MenuInput::SetMoveCounter(0);
+    EXPECT_FLOAT_EQ(audio().GetGlobalParameter("UI_ScrollSpeed"), 0.0f);
 }
