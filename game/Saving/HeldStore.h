@@ -4,6 +4,8 @@
 // so loading and saving again never drops the store. Each seam is a small header of its own: a
 // class named after the part it stands for, derived from HeldStore, whose comment says which part
 // completes it. When that part lands, GameSave calls the part's service and the seam is deleted.
+#include "engine/core/RunStatics.h"
+
 namespace game {
 
 template <class T, class Seam>
@@ -14,12 +16,17 @@ public:
     /// A copy for a new save record.
     static T Save() { return held_; }
     /// Replaces the store with what an applied save holds.
-    static void Load(const T& saved) { held_ = saved; }
+    static void Load(const T& saved) {
+        (void)registered_;
+        held_ = saved;
+    }
     /// Empties the store, as at the start of the game.
     static void Reset() { held_ = T{}; }
 
 private:
     static inline T held_{};
+    // Each seam that the game uses registers its own reset, so every run starts it empty.
+    static inline const bool registered_ = engine::RunStatics::Register(&HeldStore::Reset);
 };
 
 }  // namespace game

@@ -4,6 +4,7 @@
 
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
+#include "engine/core/RunStatics.h"
 #include "engine/format/Base64.h"
 #include "engine/os/FileSystem.h"
 #include "game/BoolsAndChecks/BoolService.h"
@@ -17,6 +18,7 @@ namespace {
 
 constexpr const char* kEndGameFlag = "b_velt2_end_game_state";
 constexpr const char* kSettingsFile = "settings.st";
+constexpr const char* kNoPlatformManager = "no platform manager is loaded";
 
 std::string TrueOrFalse(bool flag) { return flag ? "True" : "False"; }
 
@@ -49,6 +51,8 @@ bool SaveService::InitialLoadComplete = false;
 std::vector<std::optional<GameSave>> SaveService::Saves;
 std::string SaveService::PersistentDataPath;
 std::string SaveService::StreamingAssetsPath;
+
+CASEBOOK_RESET_EACH_RUN([] { SaveService::Reset(); })
 
 void SaveService::Reset() {
     InitialLoadComplete = false;
@@ -93,8 +97,12 @@ void SaveService::TryLoad(int id, const std::string& optionalName, LoadCallback 
         return;
     }
     const std::string path = overridePath.empty() ? GetSavePath(std::to_string(id)) : overridePath;
+    const auto fail = [&](const std::string& why) {
+        engine::Log::Error("Error loading file. (path=" + path + ") (" + why + ") " + std::to_string(id));
+        answer(false, std::nullopt);
+    };
+    if (!PlatformManager::instance) return fail(kNoPlatformManager);
     try {
-        if (!PlatformManager::instance) throw PlatformFileError("no platform manager is loaded");
         PlatformManager::instance->Load(path, [answer, path](bool success, std::optional<Bytes> data) {
             if (!success) {
                 engine::Log::Error("Error loading file. " + path);
@@ -115,8 +123,7 @@ void SaveService::TryLoad(int id, const std::string& optionalName, LoadCallback 
             answer(true, std::move(save).Value());
         });
     } catch (const std::exception& error) {
-        engine::Log::Error("Error loading file. (path=" + path + ") (" + error.what() + ") " + std::to_string(id));
-        answer(false, std::nullopt);
+        fail(error.what());
     }
 }
 
@@ -165,14 +172,15 @@ void SaveService::Save(const GameSave& newData, const std::string& optionalName,
 
 void SaveService::WriteFile(const std::vector<std::uint8_t>& bytes, const std::string& path,
                             const SaveCallback& callback) {
+    const auto fail = [](const std::string& why) { engine::Log::Error("Error saving file. (" + why + ")"); };
+    if (!PlatformManager::instance) return fail(kNoPlatformManager);
     try {
-        if (!PlatformManager::instance) throw PlatformFileError("no platform manager is loaded");
         PlatformManager::instance->Save(bytes, path, [callback](bool success) {
             engine::Log::Info("File saving complete. (" + TrueOrFalse(success) + ")");
             if (callback) callback(success);
         });
     } catch (const std::exception& error) {
-        engine::Log::Error("Error saving file. (" + std::string(error.what()) + ")");
+        fail(error.what());
     }
 }
 
@@ -202,8 +210,12 @@ void SaveService::SaveSettings(const std::string& text, SaveCallback callback) {
 
 void SaveService::LoadSettings(SettingsCallback callback) {
     const AnswerOnce<bool, std::optional<std::string>> answer(std::move(callback));
+    const auto fail = [&](const std::string& why) {
+        engine::Log::Error("Error loading file. (" + why + ")");
+        answer(false, std::nullopt);
+    };
+    if (!PlatformManager::instance) return fail(kNoPlatformManager);
     try {
-        if (!PlatformManager::instance) throw PlatformFileError("no platform manager is loaded");
         PlatformManager::instance->Load(GetSavePathSettings(), [answer](bool success, std::optional<Bytes> data) {
             if (!success) {
                 engine::Log::Error("Error loading file. " + std::string(kSettingsFile));
@@ -224,8 +236,7 @@ void SaveService::LoadSettings(SettingsCallback callback) {
             answer(true, std::move(text).Value());
         });
     } catch (const std::exception& error) {
-        engine::Log::Error("Error loading file. (" + std::string(error.what()) + ")");
-        answer(false, std::nullopt);
+        fail(error.what());
     }
 }
 
@@ -253,14 +264,15 @@ bool SaveService::LoadSaveDirectly(const std::string& data, std::string& error) 
 }
 
 void SaveService::TryDelete(int id, SaveCallback callback) {
+    const auto fail = [](const std::string& why) { engine::Log::Error("Error deleting file. (" + why + ")"); };
+    if (!PlatformManager::instance) return fail(kNoPlatformManager);
     try {
-        if (!PlatformManager::instance) throw PlatformFileError("no platform manager is loaded");
         PlatformManager::instance->Delete(GetSavePath(std::to_string(id)), [callback](bool success) {
             engine::Log::Info("File delete complete. (" + TrueOrFalse(success) + ")");
             if (callback) callback(success);
         });
     } catch (const std::exception& error) {
-        engine::Log::Error("Error deleting file. (" + std::string(error.what()) + ")");
+        fail(error.what());
     }
 }
 

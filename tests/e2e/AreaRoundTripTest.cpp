@@ -21,7 +21,6 @@
 #include "game/Saving/SaveService.h"
 #include "game/Utility/SettingsService.h"
 #include "game/Utility/TimeService.h"
-#include "tests/support/GameStatics.h"
 #include "tests/support/EngineFixture.h"
 
 namespace {
@@ -37,7 +36,6 @@ const char* kServices = R"({"objects": [{"name": "Services", "components": [
 class DemoAreas : public testsupport::EngineFixture {
 protected:
     DemoAreas() : EngineFixture(CASEBOOK_SOURCE_CONTENT) {
-        testsupport::ResetSaveStores();
         game::SettingsService::_instance = &settings;
         LoadScene("Boot", R"({"objects": [{"name": "PlatformLoader", "components": [
             {"type": "PlatformLoader", "fields": {"platforms": ["AndroidPlatform"]}}]}]})");
@@ -48,7 +46,6 @@ protected:
     }
     ~DemoAreas() override {
         game::TimeService::SetPause(false);
-        testsupport::ResetSaveStores();
     }
 
     static game::InstanceArea* Area(const char* name) { return engine::Resources::Load<game::InstanceArea>(name); }

@@ -192,9 +192,15 @@ TEST(NrbfReader, EveryFlippedByteOfAStreamIsReadOrRefusedWithoutHarm) {
             std::vector<std::uint8_t> damaged = whole;
             damaged[i] ^= mask;
             const auto read = NrbfReader::Read(damaged);
-            if (!read.IsOk()) {
-                EXPECT_FALSE(read.Error().empty());
-            }
+            if (read.IsOk()) continue;
+            // A refusal says where the stream went wrong and why; one byte of damage must never
+            // make the reader reach for more memory than the stream could describe.
+            const std::string& error = read.Error();
+            const std::string where = "unreadable object graph at byte ";
+            EXPECT_EQ(error.rfind(where, 0), 0u) << "byte " << i << ": " << error;
+            const std::size_t reason = error.find(": ", where.size());
+            EXPECT_TRUE(reason != std::string::npos && reason + 2 < error.size()) << "byte " << i << ": " << error;
+            EXPECT_EQ(error.find("out of memory"), std::string::npos) << "byte " << i << ": " << error;
         }
     }
 }

@@ -14,7 +14,6 @@
 #include "game/Utility/FadeAnimation.h"
 #include "game/Utility/TimeService.h"
 #include "tests/game/InstanceAreas/TestSavables.h"
-#include "tests/support/GameStatics.h"
 
 namespace areatest {
 namespace {
@@ -66,7 +65,6 @@ const char* kServices = R"({"objects": [{"name": "Services", "components": [
 }  // namespace
 
 AreaFixture::AreaFixture() {
-    testsupport::ResetSaveStores();
     LoadJournal().clear();
     for (const char* flag : {"b_velt2_end_game_state", "b_velt2_act3_still_in_tent", "b_velt2_act3", "b_velt2_act4"})
         content().Write(std::string("resources/Bools/") + flag + ".json",
@@ -97,7 +95,6 @@ AreaFixture::AreaFixture() {
 
 AreaFixture::~AreaFixture() {
     game::TimeService::SetPause(false);
-    testsupport::ResetSaveStores();
 }
 
 game::InstanceArea* AreaFixture::Area(const std::string& name) {

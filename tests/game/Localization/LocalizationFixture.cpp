@@ -6,7 +6,6 @@
 #include "engine/data/ResourceDatabase.h"
 #include "engine/data/TextFile.h"
 #include "game/Localization/LocalizationService.h"
-#include "tests/support/GameStatics.h"
 
 namespace testsupport {
 
@@ -16,9 +15,9 @@ LocalizationFixture::LocalizationFixture() {
     game::SettingsService::_instance = &settings;
 }
 
-// The localisation's tables and the settings holder are reset by every engine run; MainService
-// has read the save stores.
-LocalizationFixture::~LocalizationFixture() { ResetSaveStores(); }
+// The localisation's tables, the settings holder and the save stores MainService has read are
+// reset by every engine run.
+LocalizationFixture::~LocalizationFixture() = default;
 
 void LocalizationFixture::WriteEnglish(const std::string& table) {
     content().Write("resources/Localization/EnglishUI.txt", table);

@@ -9,7 +9,6 @@
 #include "game/Platforms/PlatformManager.h"
 #include "game/Saving/SaveService.h"
 #include "game/Utility/TimeService.h"
-#include "tests/support/GameStatics.h"
 
 namespace savetest {
 namespace {
@@ -20,7 +19,6 @@ const char* const kAreas[] = {"Velt2_Reception", "Velt2_Lake", "Velt2_VIP_Interi
 }  // namespace
 
 SaveFixture::SaveFixture() {
-    ClearStores();
     for (const char* flag : {"b_velt2_end_game_state", "b_velt2_act3_still_in_tent", "b_velt2_act3"})
         content().Write(std::string("resources/Bools/") + flag + ".json",
                         R"({"type": "StateBool", "fields": {"data": {"Value": false}}})");
@@ -45,7 +43,6 @@ SaveFixture::SaveFixture() {
 
 SaveFixture::~SaveFixture() {
     game::TimeService::SetPause(false);
-    ClearStores();
 }
 
 game::InstanceArea* SaveFixture::Area(const std::string& name) { return engine::Resources::Load<game::InstanceArea>(name); }
@@ -73,8 +70,6 @@ void SaveFixture::FinishAreaChange() {
     Step();
     LoadServices();
 }
-
-void SaveFixture::ClearStores() { testsupport::ResetSaveStores(); }
 
 std::string SaveFixture::SlotPath() { return (content().path() / "persistent" / "SavegameData_0.kwf").string(); }
 std::string SaveFixture::SettingsPath() { return (content().path() / "persistent" / "settings.st").string(); }

@@ -3,7 +3,7 @@
 // text in the fixture's data folder), the three story flags the save rules read, a fresh
 // settings holder, the area service with the areas the saves name (scenes that are never
 // reached: a test applies a save and looks at the change it began), and every store the save
-// reads or fills emptied before and after each test.
+// reads or fills empty at the start of each test, as every run starts them.
 #include <optional>
 #include <string>
 
@@ -46,7 +46,6 @@ protected:
     game::SettingsService settings;
 
 private:
-    static void ClearStores();
     void LoadServices();
 
     std::string servicesScene_;
