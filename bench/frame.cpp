@@ -1,5 +1,9 @@
-// The engine's own cost of one frame with 10,000 active components whose hooks do nothing.
+// The engine's own cost of one frame with many active components whose hooks do nothing, at
+// 1,000, 10,000 and 100,000 components, reported per component: it should stay flat as the
+// scene grows.
 #include <benchmark/benchmark.h>
+
+#include <string>
 
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
@@ -10,7 +14,7 @@ struct Idle : engine::Behaviour {
     void Update() override {}
 };
 
-void BM_FrameWithTenThousandComponents(benchmark::State& state) {
+void BM_FrameWithComponents(benchmark::State& state) {
     engine::EngineConfig config;
     config.headless = true;
     engine::Engine engine(config);
@@ -23,9 +27,11 @@ void BM_FrameWithTenThousandComponents(benchmark::State& state) {
     engine.Step();  // starts
     for (auto _ : state) engine.Step();
     state.SetItemsProcessed(state.iterations() * objects);
+    state.counters["per_component"] = benchmark::Counter(
+        static_cast<double>(objects), benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
 
 }  // namespace
 
-BENCHMARK(BM_FrameWithTenThousandComponents)->Arg(10000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_FrameWithComponents)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMicrosecond);
 BENCHMARK_MAIN();

@@ -1,12 +1,15 @@
-// UI benchmarks: hitting the pointer against 2,000 elements, rebuilding the element list they
-// are hit-tested from, and laying out a 400-character line with markup.
+// UI benchmarks: hitting the pointer against 2,000 elements, building the element list they are
+// hit-tested from, whole headless frames over those elements with nothing changing and with one
+// element moving, and laying out a 400-character line with markup.
 #include <benchmark/benchmark.h>
 
 #include <string>
+#include <vector>
 
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Graphic.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RichText.h"
@@ -57,6 +60,36 @@ void RebuildElements2000(benchmark::State& state) {
     for (auto _ : state) ui.Rebuild();
 }
 BENCHMARK(RebuildElements2000)->Unit(benchmark::kMicrosecond);
+
+// A frame as the game runs it at a still menu: the pointer pass keeps its element list.
+void FrameOver2000StillElements(benchmark::State& state) {
+    engine::Engine engine;
+    BuildElements();
+    engine.Step();
+    for (auto _ : state) engine.Step();
+    state.counters["elements"] = static_cast<double>(engine.Get<engine::UiSystem>().elements().size());
+}
+BENCHMARK(FrameOver2000StillElements)->Unit(benchmark::kMicrosecond);
+
+// One item moves every frame, a different one each time: only it is placed again.
+void FrameOver2000ElementsWithOneMoving(benchmark::State& state) {
+    engine::Engine engine;
+    BuildElements();
+    engine.Step();
+    std::vector<engine::RectTransform*> items;
+    for (const engine::UiElement& element : engine.Get<engine::UiSystem>().elements())
+        items.push_back(element.graphic->rectTransform());
+    std::size_t next = 0;
+    float offset = 0.0f;
+    for (auto _ : state) {
+        engine::RectTransform& item = *items[next];
+        next = (next + 97) % items.size();
+        offset = offset > 10.0f ? 0.0f : offset + 1.0f;
+        item.setAnchoredPosition(item.anchoredPosition() + glm::vec2(offset, 0.0f));
+        engine.Step();
+    }
+}
+BENCHMARK(FrameOver2000ElementsWithOneMoving)->Unit(benchmark::kMicrosecond);
 
 std::string MarkupLine() {
     std::string text;

@@ -23,7 +23,9 @@ bool Component::CompareTag(const std::string& tag) const { return owner_ && owne
 void Behaviour::setEnabled(bool enabled) {
     if (enabled_ == enabled) return;
     enabled_ = enabled;
-    Engine::Current().world().SyncBehaviour(*this);
+    World& world = Engine::Current().world();
+    world.MarkActivityChanged();
+    world.SyncBehaviour(*this);
 }
 
 bool Behaviour::IsActiveAndEnabled() const { return enabled_ && gameObject()->activeInHierarchy(); }

@@ -10,8 +10,20 @@
 //   OnDisable  at once, when the component stops being active and enabled (also before removal)
 //   OnDestroy  when the object is removed
 // A hook that throws is caught and logged with the object's name; the frame goes on.
-// Routines started by a behaviour stop when it is disabled or destroyed.
+// Routines started by a behaviour stop when it is disabled or destroyed. Update and LateUpdate
+// run between OnEnable and OnDisable, and only on a behaviour whose class has its own: a class
+// made through AddComponent<T> or the type registry is looked at when it is compiled, any other
+// is assumed to have both.
+//
+// Kinds: the engine's own component families that its frame passes look for (the lifecycle, the
+// UI pass) carry a kind bit, stamped by the family's constructor on every component of it. As<T>()
+// and GameObject::GetComponent<T>() find a family by that bit instead of a cast through the type
+// information. A family class names itself as its KindFamily, so a subclass (an Image is a
+// Graphic) is never mistaken for its family: asking for the subclass casts.
+#include <concepts>
+#include <cstdint>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "engine/core/Object.h"
@@ -22,8 +34,30 @@ namespace engine {
 class GameObject;
 class Transform;
 
+enum class ComponentKind : std::uint8_t { Transform, RectTransform, Behaviour, Canvas, CanvasGroup, Mask, Graphic };
+
+/// A class that is a component family of its own (it declares kKind and itself as KindFamily).
+template <class T>
+concept ComponentFamily = requires {
+    { T::kKind } -> std::convertible_to<ComponentKind>;
+    typename T::KindFamily;
+} && std::is_same_v<typename T::KindFamily, T>;
+
 class Component : public Object {
 public:
+    bool Is(ComponentKind kind) const { return (kinds_ >> static_cast<unsigned>(kind)) & 1u; }
+    /// This component as a T, or none.
+    template <class T>
+    T* As() {
+        if constexpr (ComponentFamily<T>) return Is(T::kKind) ? static_cast<T*>(this) : nullptr;
+        else return dynamic_cast<T*>(this);
+    }
+    template <class T>
+    const T* As() const {
+        if constexpr (ComponentFamily<T>) return Is(T::kKind) ? static_cast<const T*>(this) : nullptr;
+        else return dynamic_cast<const T*>(this);
+    }
+
     GameObject* gameObject() const { return owner_; }
     Transform* transform() const;
 
@@ -38,13 +72,21 @@ public:
     template <class T>
     T* GetComponentInParent() const;
 
+protected:
+    void AddKind(ComponentKind kind) { kinds_ |= 1u << static_cast<unsigned>(kind); }
+
 private:
     friend class GameObject;
     GameObject* owner_ = nullptr;
+    std::uint32_t kinds_ = 0;
 };
 
 class Behaviour : public Component {
 public:
+    static constexpr ComponentKind kKind = ComponentKind::Behaviour;
+    using KindFamily = Behaviour;
+    Behaviour() { AddKind(kKind); }
+
     bool enabled() const { return enabled_; }
     void setEnabled(bool enabled);
     bool IsActiveAndEnabled() const;
@@ -63,8 +105,29 @@ public:
     void StopCoroutine(RoutineId id);
     void StopAllCoroutines();
 
+    /// Whether class T (or a class between it and Behaviour) has its own Update / LateUpdate.
+    template <class T>
+    static constexpr bool HasOwnUpdate() {
+        if constexpr (requires { &T::Update; }) return !std::is_same_v<decltype(&T::Update), void (Behaviour::*)()>;
+        else return true;
+    }
+    template <class T>
+    static constexpr bool HasOwnLateUpdate() {
+        if constexpr (requires { &T::LateUpdate; })
+            return !std::is_same_v<decltype(&T::LateUpdate), void (Behaviour::*)()>;
+        else return true;
+    }
+    /// Called by whoever makes a component of a known class T, before it is attached.
+    template <class T>
+    void TakeFrameHooksOf() {
+        hasUpdate_ = HasOwnUpdate<T>();
+        hasLateUpdate_ = HasOwnLateUpdate<T>();
+    }
+
 private:
     friend class World;
+    bool hasUpdate_ = true;
+    bool hasLateUpdate_ = true;
     bool enabled_ = true;
     bool awoken_ = false;
     bool enableHookRan_ = false;

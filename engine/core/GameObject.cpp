@@ -57,7 +57,9 @@ GameObject* GameObject::CreateInScene(std::string name, Scene& scene) {
 void GameObject::SetActive(bool active) {
     if (activeSelf_ == active) return;
     activeSelf_ = active;
-    TheWorld().RefreshActivation(*this);
+    World& world = TheWorld();
+    world.MarkActivityChanged();
+    world.RefreshActivation(*this);
 }
 
 GameObject* GameObject::child(int index) const {
@@ -169,7 +171,7 @@ Component* GameObject::AttachComponent(std::unique_ptr<Component> component) {
     components_.push_back(std::move(component));
     World& world = TheWorld();
     world.MarkStructureChanged();
-    if (auto* behaviour = dynamic_cast<Behaviour*>(added)) world.SyncBehaviour(*behaviour);
+    if (auto* behaviour = added->As<Behaviour>()) world.SyncBehaviour(*behaviour);
     return added;
 }
 
@@ -178,6 +180,7 @@ Transform* GameObject::ReplaceTransform(std::unique_ptr<Transform> transform) {
     transform->CopyLocalFrom(*transform_);
     transform_ = transform.get();
     components_[0] = std::move(transform);
+    TheWorld().MarkStructureChanged();
     return transform_;
 }
 

@@ -60,7 +60,9 @@ public:
         if constexpr (std::is_base_of_v<Transform, T>) {
             return static_cast<T*>(ReplaceTransform(std::make_unique<T>()));
         } else {
-            return static_cast<T*>(AttachComponent(std::make_unique<T>()));
+            auto component = std::make_unique<T>();
+            if constexpr (std::is_base_of_v<Behaviour, T>) component->template TakeFrameHooksOf<T>();
+            return static_cast<T*>(AttachComponent(std::move(component)));
         }
     }
     Component* AddComponent(std::unique_ptr<Component> component);
@@ -68,14 +70,14 @@ public:
     template <class T>
     T* GetComponent() const {
         for (const auto& c : components_)
-            if (auto* typed = dynamic_cast<T*>(c.get())) return typed;
+            if (auto* typed = c->template As<T>()) return typed;
         return nullptr;
     }
     template <class T>
     std::vector<T*> GetComponents() const {
         std::vector<T*> found;
         for (const auto& c : components_)
-            if (auto* typed = dynamic_cast<T*>(c.get())) found.push_back(typed);
+            if (auto* typed = c->template As<T>()) found.push_back(typed);
         return found;
     }
     template <class T>
@@ -130,7 +132,7 @@ private:
     void CollectInChildren(std::vector<T*>& found, bool includeInactive) const {
         if (!includeInactive && !activeInHierarchy_) return;
         for (const auto& c : components_)
-            if (auto* typed = dynamic_cast<T*>(c.get())) found.push_back(typed);
+            if (auto* typed = c->template As<T>()) found.push_back(typed);
         for (const auto& c : children_) c->CollectInChildren(found, includeInactive);
     }
 
@@ -150,7 +152,7 @@ T* GameObject::FindObjectOfType(bool includeInactive) {
     T* result = nullptr;
     ForEachLoaded(includeInactive, [&](GameObject& o) {
         for (const auto& c : o.components_)
-            if (auto* typed = dynamic_cast<T*>(c.get())) {
+            if (auto* typed = c->template As<T>()) {
                 result = typed;
                 return false;
             }
@@ -164,7 +166,7 @@ std::vector<T*> GameObject::FindObjectsOfType(bool includeInactive) {
     std::vector<T*> result;
     ForEachLoaded(includeInactive, [&](GameObject& o) {
         for (const auto& c : o.components_)
-            if (auto* typed = dynamic_cast<T*>(c.get())) result.push_back(typed);
+            if (auto* typed = c->template As<T>()) result.push_back(typed);
         return true;
     });
     return result;

@@ -65,6 +65,7 @@ glm::vec3 Transform::position() const {
 void Transform::setPosition(const glm::vec3& world) {
     const Transform* p = parent();
     localPosition_ = p ? p->InverseTransformPoint(world) : world;
+    NoteChange();
 }
 
 glm::quat Transform::rotation() const {
@@ -75,6 +76,7 @@ glm::quat Transform::rotation() const {
 void Transform::setRotation(const glm::quat& world) {
     const Transform* p = parent();
     localRotation_ = glm::normalize(p ? glm::inverse(p->rotation()) * world : world);
+    NoteChange();
 }
 
 glm::vec3 Transform::lossyScale() const {
@@ -115,6 +117,7 @@ void Transform::CopyLocalFrom(const Transform& other) {
     localPosition_ = other.localPosition_;
     localRotation_ = other.localRotation_;
     localScale_ = other.localScale_;
+    NoteChange();
 }
 
 }  // namespace engine

@@ -5,6 +5,7 @@
 // Euler angles are in degrees, applied z, then x, then y; read back they lie in [0, 360) and an
 // identity rotation reads as exact zeros. World values are computed from the parent chain on
 // request, so they are always current.
+#include <cstdint>
 #include <string_view>
 
 #include <glm/glm.hpp>
@@ -16,14 +17,30 @@ namespace engine {
 
 class Transform : public Component {
 public:
+    static constexpr ComponentKind kKind = ComponentKind::Transform;
+    using KindFamily = Transform;
+    Transform() { AddKind(kKind); }
+
     const glm::vec3& localPosition() const { return localPosition_; }
-    void setLocalPosition(const glm::vec3& position) { localPosition_ = position; }
+    void setLocalPosition(const glm::vec3& position) {
+        localPosition_ = position;
+        NoteChange();
+    }
     const glm::quat& localRotation() const { return localRotation_; }
-    void setLocalRotation(const glm::quat& rotation) { localRotation_ = glm::normalize(rotation); }
+    void setLocalRotation(const glm::quat& rotation) {
+        localRotation_ = glm::normalize(rotation);
+        NoteChange();
+    }
     glm::vec3 localEulerAngles() const { return EulerFromQuaternion(localRotation_); }
-    void setLocalEulerAngles(const glm::vec3& degrees) { localRotation_ = QuaternionFromEuler(degrees); }
+    void setLocalEulerAngles(const glm::vec3& degrees) { setLocalRotation(QuaternionFromEuler(degrees)); }
     const glm::vec3& localScale() const { return localScale_; }
-    void setLocalScale(const glm::vec3& scale) { localScale_ = scale; }
+    void setLocalScale(const glm::vec3& scale) {
+        localScale_ = scale;
+        NoteChange();
+    }
+    /// Counts the changes of the local values (and of a RectTransform's rectangle), so that a pass
+    /// can tell what has moved since it last looked.
+    std::uint64_t changeCount() const { return changeCount_; }
 
     glm::vec3 position() const;
     void setPosition(const glm::vec3& world);
@@ -61,10 +78,14 @@ public:
     /// Copies the local values of another transform (used when a transform is replaced).
     virtual void CopyLocalFrom(const Transform& other);
 
+protected:
+    void NoteChange() { ++changeCount_; }
+
 private:
     glm::vec3 localPosition_{0.0f};
     glm::quat localRotation_{1.0f, 0.0f, 0.0f, 0.0f};
     glm::vec3 localScale_{1.0f};
+    std::uint64_t changeCount_ = 0;
 };
 
 }  // namespace engine

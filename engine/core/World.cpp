@@ -42,7 +42,8 @@ void World::UnloadAll() {
         RunDestroyHooks(*root);
     }
     keepAlive_->roots_.clear();
-    behaviours_.clear();
+    updaters_.clear();
+    lateUpdaters_.clear();
     startQueue_.clear();
     destroyQueue_.clear();
 }
@@ -78,7 +79,7 @@ Scene& World::CreateScene(const std::string& name) {
     Scene& scene = *scenes_.back();
     scene.loaded_ = true;
     if (!active_) active_ = &scene;
-    structureChanged_ = true;
+    MarkStructureChanged();
     return scene;
 }
 
@@ -131,7 +132,7 @@ void World::LoadScene(const std::string& name, LoadSceneMode mode, AsyncOperatio
     }
     scene.loaded_ = true;
     if (mode == LoadSceneMode::Single || !active_) active_ = &scene;
-    structureChanged_ = true;
+    MarkStructureChanged();
     for (GameObject* root : scene.GetRootGameObjects()) RefreshActivation(*root);
     sceneLoaded.Invoke(&scene, mode);
 }
@@ -146,7 +147,7 @@ void World::UnloadScene(Scene& scene) {
     std::unique_ptr<Scene> owned = std::move(*it);
     scenes_.erase(it);
     if (active_ == &scene) active_ = scenes_.empty() ? nullptr : scenes_.front().get();
-    structureChanged_ = true;
+    MarkStructureChanged();
     sceneUnloaded.Invoke(owned.get());
 }
 
@@ -177,7 +178,7 @@ void World::RefreshRecursive(GameObject& object, bool parentActive) {
     object.activeInHierarchy_ = object.activeSelf_ && parentActive;
     if (!hooksSuppressed() && !object.IsDestroying()) {
         for (Component* component : RawPointers(object.components_)) {
-            if (auto* behaviour = dynamic_cast<Behaviour*>(component)) SyncBehaviour(*behaviour);
+            if (auto* behaviour = component->As<Behaviour>()) SyncBehaviour(*behaviour);
             if (object.IsDestroying()) break;
         }
     }
@@ -229,8 +230,9 @@ void World::RunStarts() {
     });
 }
 
-void World::RebuildBehaviourList() {
-    behaviours_.clear();
+void World::RebuildBehaviourLists() {
+    updaters_.clear();
+    lateUpdaters_.clear();
     for (GameObject* root : keepAlive_->GetRootGameObjects()) CollectBehaviours(*root);
     for (const auto& scene : scenes_)
         for (GameObject* root : scene->GetRootGameObjects()) CollectBehaviours(*root);
@@ -238,29 +240,36 @@ void World::RebuildBehaviourList() {
 }
 
 void World::CollectBehaviours(GameObject& object) {
-    for (const auto& component : object.components_)
-        if (auto* behaviour = dynamic_cast<Behaviour*>(component.get())) behaviours_.push_back(behaviour);
+    for (const auto& component : object.components_) {
+        auto* behaviour = component->As<Behaviour>();
+        if (!behaviour) continue;
+        if (behaviour->hasUpdate_) updaters_.push_back(behaviour);
+        if (behaviour->hasLateUpdate_) lateUpdaters_.push_back(behaviour);
+    }
     for (const auto& child : object.children_) CollectBehaviours(*child);
 }
 
-void World::RunUpdates() {
-    if (structureChanged_) RebuildBehaviourList();
-    const std::size_t count = behaviours_.size();
+void World::RunHook(const std::vector<Behaviour*>& list, const char* hookName, void (Behaviour::*hook)()) {
+    // Behaviours lie wherever they were allocated: with tens of thousands of them the walk is
+    // bound by memory, so it asks for the behaviours ahead of it and reads nothing but the
+    // behaviour itself (its object's activity is already in enableHookRan_).
+    constexpr std::size_t kAhead = 12;
+    const std::size_t count = list.size();
     for (std::size_t i = 0; i < count; ++i) {
-        Behaviour& b = *behaviours_[i];
-        if (b.started_ && b.enabled_ && b.gameObject()->activeInHierarchy_ && !b.IsDestroying())
-            CallHook(b, "Update", &Behaviour::Update);
+        if (i + kAhead < count) __builtin_prefetch(list[i + kAhead]);
+        Behaviour& b = *list[i];
+        if (b.started_ && b.enableHookRan_ && !b.IsDestroying()) CallHook(b, hookName, hook);
     }
 }
 
+void World::RunUpdates() {
+    if (structureChanged_) RebuildBehaviourLists();
+    RunHook(updaters_, "Update", &Behaviour::Update);
+}
+
 void World::RunLateUpdates() {
-    if (structureChanged_) RebuildBehaviourList();
-    const std::size_t count = behaviours_.size();
-    for (std::size_t i = 0; i < count; ++i) {
-        Behaviour& b = *behaviours_[i];
-        if (b.started_ && b.enabled_ && b.gameObject()->activeInHierarchy_ && !b.IsDestroying())
-            CallHook(b, "LateUpdate", &Behaviour::LateUpdate);
-    }
+    if (structureChanged_) RebuildBehaviourLists();
+    RunHook(lateUpdaters_, "LateUpdate", &Behaviour::LateUpdate);
 }
 
 // ---- destruction ----
@@ -289,12 +298,12 @@ void World::RemoveDestroyed() {
                 DestroyImmediate(*go);
             } else if (auto* component = dynamic_cast<Component*>(object)) {
                 GameObject& owner = *component->gameObject();
-                if (auto* behaviour = dynamic_cast<Behaviour*>(component)) {
+                if (auto* behaviour = component->As<Behaviour>()) {
                     if (behaviour->enableHookRan_) DisableBehaviour(*behaviour);
                     if (behaviour->awoken_) CallHook(*behaviour, "OnDestroy", &Behaviour::OnDestroy);
                 }
                 std::erase_if(owner.components_, [component](const auto& c) { return c.get() == component; });
-                structureChanged_ = true;
+                MarkStructureChanged();
             }
         }
     }
@@ -302,7 +311,7 @@ void World::RemoveDestroyed() {
 
 void World::RunDestroyHooks(GameObject& object) {
     for (Component* component : RawPointers(object.components_)) {
-        auto* behaviour = dynamic_cast<Behaviour*>(component);
+        auto* behaviour = component->As<Behaviour>();
         if (!behaviour) continue;
         if (behaviour->enableHookRan_) DisableBehaviour(*behaviour);
         if (behaviour->awoken_) CallHook(*behaviour, "OnDestroy", &Behaviour::OnDestroy);
@@ -315,7 +324,7 @@ void World::DestroyImmediate(GameObject& object) {
     MarkSubtreeDestroying(object, [](Object& o) { o.markDestroying(); });
     RunDestroyHooks(object);
     std::unique_ptr<GameObject> owned = object.Detach();
-    structureChanged_ = true;
+    MarkStructureChanged();
     owned.reset();
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 // World: the engine's loaded scenes and the lifecycle of their objects. Internal to the engine;
 // game code uses GameObject, Behaviour and SceneManager.
+#include <cstdint>
 #include <deque>
 #include <functional>
 #include <memory>
@@ -51,7 +52,15 @@ public:
     void RunLateUpdates();
     void RemoveDestroyed();
     void QueueDestroy(Object& object);
-    void MarkStructureChanged() { structureChanged_ = true; }
+    void MarkStructureChanged() {
+        structureChanged_ = true;
+        ++hierarchySerial_;
+    }
+    void MarkActivityChanged() { ++hierarchySerial_; }
+    /// Counts the changes of the hierarchy (objects and components added, removed, moved or
+    /// reordered; scenes loaded and unloaded) and of activity (SetActive, enabled), so that a pass
+    /// that keeps lists of objects knows when to build them again.
+    std::uint64_t hierarchySerial() const { return hierarchySerial_; }
     /// While suppressed, new objects and components wait for RefreshActivation to run their hooks.
     void SuppressHooks(bool suppress) { suppressHooks_ += suppress ? 1 : -1; }
     bool hooksSuppressed() const { return suppressHooks_ > 0; }
@@ -66,8 +75,11 @@ public:
     static void CallHook(Behaviour& behaviour, const char* hookName, void (Behaviour::*hook)());
 
 private:
-    void RebuildBehaviourList();
+    void RebuildBehaviourLists();
     void CollectBehaviours(GameObject& object);
+    /// Calls the hook on each behaviour of the list that has started and is between its OnEnable
+    /// and OnDisable.
+    static void RunHook(const std::vector<Behaviour*>& list, const char* hookName, void (Behaviour::*hook)());
     void RefreshRecursive(GameObject& object, bool parentActive);
     void EnableBehaviour(Behaviour& behaviour);
     void DisableBehaviour(Behaviour& behaviour);
@@ -88,8 +100,11 @@ private:
     std::deque<SceneRequest> requests_;
     std::function<bool(Scene&, const std::string&)> sceneSource_;
 
-    std::vector<Behaviour*> behaviours_;
+    // The behaviours with their own Update and LateUpdate, in scene load order then object order.
+    std::vector<Behaviour*> updaters_;
+    std::vector<Behaviour*> lateUpdaters_;
     bool structureChanged_ = true;
+    std::uint64_t hierarchySerial_ = 0;
     std::vector<Ref<Behaviour>> startQueue_;
     std::vector<Ref<Object>> destroyQueue_;
     int suppressHooks_ = 0;

@@ -12,7 +12,9 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <type_traits>
 
+#include "engine/core/Component.h"
 #include "engine/data/Fields.h"
 
 namespace engine {
@@ -35,7 +37,12 @@ public:
     template <class T>
     bool RegisterComponent(std::string name) {
         components_[name] = ComponentType{
-            name, [] { return std::unique_ptr<Component>(std::make_unique<T>()); },
+            name,
+            [] {
+                auto component = std::make_unique<T>();
+                if constexpr (std::is_base_of_v<Behaviour, T>) component->template TakeFrameHooksOf<T>();
+                return std::unique_ptr<Component>(std::move(component));
+            },
             [](Component& c, const Json& j, LoadContext& ctx, const std::string& where) {
                 Fields<T>::Apply(static_cast<T&>(c), j, ctx, where);
             }};

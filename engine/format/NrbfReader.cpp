@@ -122,11 +122,14 @@ public:
         ApplyFixups();
         const IdEntry* root = table_.Find(rootId);
         if (!root) Fail("the root object " + std::to_string(rootId) + " is not in the stream");
+        // Taken before the links are cut: a root written in place inside a record it does not
+        // reach would read as null afterwards.
+        NrbfValue value = root->Value();
         NodeMarks reachable(objects_.size() + arrays_.size());
-        CheckGraph(root->Value(), 0, reachable);
+        CheckGraph(value, 0, reachable);
         // Records the root does not reach may still form cycles; usually it reaches them all.
         if (reachable.Size() != objects_.size() + arrays_.size()) BreakLinks(&reachable);
-        return root->Value();
+        return value;
     }
 
     std::size_t Offset() const { return pos_; }

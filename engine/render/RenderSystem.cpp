@@ -44,7 +44,7 @@ void RenderSystem::BuildDrawList(DrawList& list) {
     std::stable_sort(live.begin(), live.end(), [](const Camera* a, const Camera* b) { return a->depth < b->depth; });
     list.Clear(screenSize_, live.empty() ? background : live.front()->backgroundColor);
     for (const Camera* camera : live) AppendWorld(list, *camera);
-    Engine::Current().Get<UiSystem>().Rebuild();
+    Engine::Current().Get<UiSystem>().Refresh();
     if (!live.empty()) AppendUi(list, true);
     AppendUi(list, false);
     list.SetClip(nullptr);

@@ -33,7 +33,7 @@ float Canvas::scaleFactor() const {
     return std::exp2(logWidth + (logHeight - logWidth) * match);
 }
 
-RectTransform* Canvas::rectTransform() const { return dynamic_cast<RectTransform*>(transform()); }
+RectTransform* Canvas::rectTransform() const { return transform()->As<RectTransform>(); }
 
 bool Canvas::IsRootCanvas() const {
     for (const GameObject* o = gameObject()->parent(); o; o = o->parent())

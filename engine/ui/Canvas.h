@@ -39,6 +39,10 @@ struct EnumNames<CanvasScaleMode> {
 
 class Canvas : public Behaviour {
 public:
+    static constexpr ComponentKind kKind = ComponentKind::Canvas;
+    using KindFamily = Canvas;
+    Canvas() { AddKind(kKind); }
+
     static void Describe(Fields<Canvas>& f);
 
     CanvasRenderMode renderMode = CanvasRenderMode::ScreenSpaceOverlay;

@@ -10,6 +10,10 @@ namespace engine {
 
 class CanvasGroup : public Behaviour {
 public:
+    static constexpr ComponentKind kKind = ComponentKind::CanvasGroup;
+    using KindFamily = CanvasGroup;
+    CanvasGroup() { AddKind(kKind); }
+
     static void Describe(Fields<CanvasGroup>& f);
 
     float alpha() const { return alpha_; }

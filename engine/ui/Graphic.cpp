@@ -12,7 +12,7 @@ void Graphic::Describe(Fields<Graphic>& f) {
     f("maskable", &Graphic::maskable_);
 }
 
-RectTransform* Graphic::rectTransform() const { return dynamic_cast<RectTransform*>(transform()); }
+RectTransform* Graphic::rectTransform() const { return transform()->As<RectTransform>(); }
 
 Canvas* Graphic::canvas() const { return GetComponentInParent<Canvas>(); }
 

@@ -16,6 +16,10 @@ struct UiElement;
 
 class Graphic : public Behaviour {
 public:
+    static constexpr ComponentKind kKind = ComponentKind::Graphic;
+    using KindFamily = Graphic;
+    Graphic() { AddKind(kKind); }
+
     static void Describe(Fields<Graphic>& f);
 
     const Color& color() const { return color_; }

@@ -11,6 +11,10 @@ namespace engine {
 
 class Mask : public Behaviour {
 public:
+    static constexpr ComponentKind kKind = ComponentKind::Mask;
+    using KindFamily = Mask;
+    Mask() { AddKind(kKind); }
+
     static void Describe(Fields<Mask>& f);
     bool showMaskGraphic = true;
 };

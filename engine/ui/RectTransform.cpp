@@ -17,7 +17,8 @@ void RectTransform::Describe(Fields<RectTransform>& f) {
 }
 
 Rect RectTransform::ParentRect() const {
-    if (const auto* parentRect = dynamic_cast<const RectTransform*>(parent())) return parentRect->rect();
+    const Transform* parentTransform = parent();
+    if (const auto* parentRect = parentTransform ? parentTransform->As<RectTransform>() : nullptr) return parentRect->rect();
     return {};
 }
 
@@ -48,6 +49,7 @@ glm::vec3 RectTransform::SyncedLocalPosition() const {
 void RectTransform::Sync() {
     const Rect parentRect = ParentRect();
     const Values values = Reconciled(parentRect);
+    if (values.anchoredPosition != anchoredPosition_ || values.sizeDelta != sizeDelta_) NoteChange();
     anchoredPosition_ = values.anchoredPosition;
     sizeDelta_ = values.sizeDelta;
     const glm::vec3 local = localPosition();
@@ -63,6 +65,7 @@ template <class Change>
 void RectTransform::Modify(Change change) {
     Sync();
     change();
+    NoteChange();
     Sync();
 }
 
@@ -138,7 +141,7 @@ glm::mat4 RectTransform::syncedLocalToWorld() const { return SyncedLocalToWorld(
 
 glm::mat4 RectTransform::SyncedLocalToWorld(const Transform& transform) {
     // Transform::localToWorldMatrix, with each rectangle's local position as Sync would write it.
-    const auto* rect = dynamic_cast<const RectTransform*>(&transform);
+    const auto* rect = transform.As<RectTransform>();
     const glm::vec3 position = rect ? rect->SyncedLocalPosition() : transform.localPosition();
     const glm::mat4 local = glm::translate(glm::mat4(1.0f), position) * glm::mat4_cast(transform.localRotation()) *
                             glm::scale(glm::mat4(1.0f), transform.localScale());
@@ -176,7 +179,7 @@ void RectTransform::SetAnchorsAndPivotKeepingWorldPosition(const glm::vec2& newA
 
 void RectTransform::CopyLocalFrom(const Transform& other) {
     Transform::CopyLocalFrom(other);
-    if (const auto* rect = dynamic_cast<const RectTransform*>(&other)) {
+    if (const auto* rect = other.As<RectTransform>()) {
         anchorMin_ = rect->anchorMin_;
         anchorMax_ = rect->anchorMax_;
         pivot_ = rect->pivot_;

@@ -11,8 +11,8 @@
 // The Transform's local position mirrors the rectangle. A local or world position written through
 // the Transform (SetParent keeping the world position, setPosition) counts for anchoredPosition,
 // and a new parent keeps the rectangle's size: reads answer as if these changes were taken in,
-// and they are taken in (the Transform brought in line) at the next write or Sync; the UI system
-// syncs every rectangle once a frame.
+// and they are taken in (the Transform brought in line) at the next write or Sync; once a frame
+// the UI system syncs the rectangles it draws whose transform, or whose parent's rectangle, changed.
 #include <array>
 
 #include <glm/glm.hpp>
@@ -25,6 +25,10 @@ namespace engine {
 
 class RectTransform : public Transform {
 public:
+    static constexpr ComponentKind kKind = ComponentKind::RectTransform;
+    using KindFamily = RectTransform;
+    RectTransform() { AddKind(kKind); }
+
     enum class Axis { Horizontal, Vertical };
 
     static void Describe(Fields<RectTransform>& f);

@@ -4,44 +4,20 @@
 #include <exception>
 #include <string>
 
-#include <glm/gtc/matrix_transform.hpp>
-
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Canvas.h"
-#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Graphic.h"
-#include "engine/ui/Mask.h"
 #include "engine/ui/RectTransform.h"
 
 namespace engine {
 namespace {
 
-glm::mat4 LocalMatrix(const Transform& t) {
-    return glm::translate(glm::mat4(1.0f), t.localPosition()) * glm::mat4_cast(t.localRotation()) *
-           glm::scale(glm::mat4(1.0f), t.localScale());
-}
-
-std::array<glm::vec2, 4> Corners(const glm::mat4& toScreen, const Rect& r) {
-    const glm::vec2 lo = r.position(), hi = r.position() + r.size();
-    const auto at = [&](float x, float y) { return glm::vec2(toScreen * glm::vec4(x, y, 0.0f, 1.0f)); };
-    return {at(lo.x, lo.y), at(lo.x, hi.y), at(hi.x, hi.y), at(hi.x, lo.y)};
-}
-
-Rect Bounds(const std::array<glm::vec2, 4>& quad) {
-    glm::vec2 lo = quad[0], hi = quad[0];
-    for (const glm::vec2& p : quad) {
-        lo = glm::min(lo, p);
-        hi = glm::max(hi, p);
-    }
-    return Rect::FromMinMax(lo, hi);
-}
-
 float Cross(const glm::vec2& a, const glm::vec2& b) { return a.x * b.y - a.y * b.x; }
 
 bool IsActiveHandler(Component* component) {
-    const auto* behaviour = dynamic_cast<Behaviour*>(component);
+    const auto* behaviour = component->As<Behaviour>();
     return !behaviour || behaviour->IsActiveAndEnabled();
 }
 
@@ -75,21 +51,6 @@ void Send(GameObject* object, const Call& call) {
     }
 }
 
-/// Where a canvas's own object starts: its parents' transforms, seen through the camera for a
-/// world-space canvas. Returns false when the canvas cannot be seen (no camera).
-bool CanvasRoot(const Canvas& canvas, glm::mat4& toScreen) {
-    const GameObject* parent = canvas.gameObject()->parent();
-    const glm::mat4 parentWorld = parent ? parent->transform()->localToWorldMatrix() : glm::mat4(1.0f);
-    if (canvas.renderMode == CanvasRenderMode::ScreenSpaceOverlay) {
-        toScreen = parentWorld;
-        return true;
-    }
-    const Camera* camera = Camera::main();
-    if (!camera) return false;
-    toScreen = camera->worldToScreenMatrix() * parentWorld;
-    return true;
-}
-
 }  // namespace
 
 void UiSystem::RegisterCanvas(Canvas* canvas) {
@@ -98,86 +59,9 @@ void UiSystem::RegisterCanvas(Canvas* canvas) {
 
 void UiSystem::UnregisterCanvas(Canvas* canvas) { std::erase(canvases_, canvas); }
 
-void UiSystem::Rebuild() {
-    elements_.clear();
-    clips_.clear();
-    std::vector<Canvas*> roots;
-    for (Canvas* canvas : canvases_)
-        if (IsAlive(canvas) && canvas->IsActiveAndEnabled() && canvas->IsRootCanvas()) roots.push_back(canvas);
-    std::stable_sort(roots.begin(), roots.end(), [](const Canvas* a, const Canvas* b) {
-        const bool aWorld = a->renderMode == CanvasRenderMode::WorldSpace;
-        const bool bWorld = b->renderMode == CanvasRenderMode::WorldSpace;
-        if (aWorld != bWorld) return aWorld;
-        if (a->sortingOrder != b->sortingOrder) return a->sortingOrder < b->sortingOrder;
-        return a->enableSerial() < b->enableSerial();
-    });
-    for (Canvas* canvas : roots) Collect(*canvas);
-}
+void UiSystem::Refresh() { list_.Refresh(canvases_); }
 
-void UiSystem::Collect(Canvas& canvas) {
-    canvas.RefreshRect();
-    Walk walk{glm::mat4(1.0f), 1.0f, true, -1, -1};
-    if (!CanvasRoot(canvas, walk.toScreen)) return;
-    CollectObject(*canvas.gameObject(), walk, canvas);
-}
-
-void UiSystem::CollectObject(GameObject& object, const Walk& parent, Canvas& canvas) {
-    if (!object.activeSelf()) return;
-    // One pass over the components: canvases, groups, masks and graphics.
-    const Mask* mask = nullptr;
-    Walk walk = parent;
-    const std::size_t firstGraphic = elements_.size();
-    for (const auto& component : object.components()) {
-        Component* c = component.get();
-        if (const auto* nested = dynamic_cast<const Canvas*>(c)) {
-            if (nested != &canvas && !nested->enabled()) return elements_.resize(firstGraphic);
-        } else if (const auto* group = dynamic_cast<const CanvasGroup*>(c)) {
-            if (!group->enabled()) continue;
-            if (group->ignoreParentGroups) walk.alpha = 1.0f, walk.blocks = true;
-            walk.alpha *= group->alpha();
-            walk.blocks = walk.blocks && group->blocksRaycasts;
-        } else if (const auto* m = dynamic_cast<const Mask*>(c)) {
-            if (m->enabled()) mask = m;
-        } else if (auto* graphic = dynamic_cast<Graphic*>(c); graphic && graphic->enabled()) {
-            UiElement element;
-            element.graphic = graphic;
-            element.life = graphic->life();
-            elements_.push_back(std::move(element));
-        }
-    }
-    Transform* transform = object.transform();
-    auto* rect = dynamic_cast<RectTransform*>(transform);
-    if (rect) rect->Sync();
-    walk.toScreen = parent.toScreen * LocalMatrix(*transform);
-    const Rect localRect = rect ? rect->rect() : Rect{};
-    const std::array<glm::vec2, 4> quad = Corners(walk.toScreen, localRect);
-    const bool masking = mask != nullptr;
-    const Rect bounds = Bounds(quad);
-    const bool axisAligned = (quad[0].x == quad[1].x && quad[1].y == quad[2].y) || (quad[0].y == quad[1].y && quad[1].x == quad[2].x);
-    for (std::size_t i = firstGraphic; i < elements_.size(); ++i) {
-        UiElement& element = elements_[i];
-        element.canvas = &canvas;
-        element.localToScreen = walk.toScreen;
-        element.screen = quad;
-        element.bounds = bounds;
-        element.axisAligned = axisAligned;
-        element.alpha = walk.alpha;
-        element.blocksRaycasts = walk.blocks;
-        element.target = walk.blocks && element.graphic->raycastTarget();
-        element.drawn = !masking || mask->showMaskGraphic;
-        element.hitClip = walk.hitClip;
-        element.drawClip = element.graphic->maskable() ? walk.drawClip : -1;
-    }
-    if (masking) {
-        UiClip clip;
-        clip.quad = quad;
-        clip.bounds = walk.hitClip >= 0 ? Rect::Intersect(Bounds(quad), clips_[walk.hitClip].bounds) : Bounds(quad);
-        clip.parent = walk.hitClip;
-        clips_.push_back(clip);
-        walk.hitClip = walk.drawClip = static_cast<int>(clips_.size()) - 1;
-    }
-    for (int i = 0; i < object.childCount(); ++i) CollectObject(*object.child(i), walk, canvas);
-}
+void UiSystem::Rebuild() { list_.Rebuild(canvases_); }
 
 bool UiSystem::QuadContains(const std::array<glm::vec2, 4>& q, const glm::vec2& p) {
     const float s0 = Cross(q[1] - q[0], p - q[0]);
@@ -190,13 +74,15 @@ bool UiSystem::QuadContains(const std::array<glm::vec2, 4>& q, const glm::vec2& 
 }
 
 bool UiSystem::InsideClips(int clip, const glm::vec2& point) const {
-    for (; clip >= 0; clip = clips_[static_cast<std::size_t>(clip)].parent)
-        if (!QuadContains(clips_[static_cast<std::size_t>(clip)].quad, point)) return false;
+    const std::vector<UiClip>& clips = list_.clips();
+    for (; clip >= 0; clip = clips[static_cast<std::size_t>(clip)].parent)
+        if (!QuadContains(clips[static_cast<std::size_t>(clip)].quad, point)) return false;
     return true;
 }
 
 const UiElement* UiSystem::HitTest(const glm::vec2& point) const {
-    for (auto it = elements_.rbegin(); it != elements_.rend(); ++it) {
+    const std::vector<UiElement>& elements = list_.elements();
+    for (auto it = elements.rbegin(); it != elements.rend(); ++it) {
         const UiElement& e = *it;
         if (!e.target || !e.bounds.Contains(point)) continue;
         if (!e.axisAligned && !QuadContains(e.screen, point)) continue;
@@ -210,7 +96,7 @@ const UiElement* UiSystem::HitTest(const glm::vec2& point) const {
 }
 
 GameObject* UiSystem::RaycastNow(const glm::vec2& point) {
-    Rebuild();
+    Refresh();
     const UiElement* hit = HitTest(point);
     return hit ? hit->graphic->gameObject() : nullptr;
 }
@@ -220,13 +106,13 @@ std::array<glm::vec2, 4> UiSystem::ScreenCorners(const RectTransform& rect) {
     if (const Canvas* canvas = rect.GetComponentInParent<Canvas>();
         canvas && canvas->renderMode == CanvasRenderMode::WorldSpace)
         if (const Camera* camera = Camera::main()) toScreen = camera->worldToScreenMatrix() * toScreen;
-    return Corners(toScreen, rect.rect());
+    return UiElementList::Corners(toScreen, rect.rect());
 }
 
 // --- pointer ------------------------------------------------------------------------------------
 
 void UiSystem::Pointer() {
-    Rebuild();
+    Refresh();
     for (const DeviceEvent& event : Engine::Current().devices().frame()) {
         const glm::vec2 position(event.x, event.y);
         PointerState& pointer = pointers_[event.pointerId];

@@ -9,11 +9,14 @@
 // active, enabled raycast-target graphic that contains the point, is not below a canvas group
 // that blocks no raycasts, and lies inside every mask above it.
 //
-// Frame step 3 (Pointer): the elements are rebuilt, then the frame's pointer device events are
-// handled in order, then, for every pointer that is down (always, for a mouse), the hover is
-// updated for elements that moved under a still pointer. Each pointer id (each finger) has its
-// own hover, press and drag; the queries below answer for pointer 0, the primary touch, unless
-// given another id.
+// The elements are kept from pass to pass and built again only when the hierarchy, activity,
+// the root canvases or their order change (see UiElementList.h).
+//
+// Frame step 3 (Pointer): the elements are brought up to date, then the frame's pointer device
+// events are handled in order, then, for every pointer that is down (always, for a mouse), the
+// hover is updated for elements that moved under a still pointer. Each pointer id (each finger)
+// has its own hover, press and drag; the queries below answer for pointer 0, the primary touch,
+// unless given another id.
 #include <map>
 #include <vector>
 
@@ -23,6 +26,7 @@
 #include "engine/core/Ref.h"
 #include "engine/ui/PointerEvents.h"
 #include "engine/ui/UiElement.h"
+#include "engine/ui/UiElementList.h"
 
 namespace engine {
 
@@ -38,14 +42,16 @@ public:
     void RegisterCanvas(Canvas* canvas);
     void UnregisterCanvas(Canvas* canvas);
 
-    /// Rebuilds the elements from the canvases as they stand now.
+    /// Brings the elements up to date with the canvases as they stand now.
+    void Refresh();
+    /// Throws the kept elements away and builds them again from the canvases.
     void Rebuild();
-    /// The elements of the last rebuild, in draw order.
-    const std::vector<UiElement>& elements() const { return elements_; }
-    const std::vector<UiClip>& clips() const { return clips_; }
-    /// The topmost pointer target at a screen point in the last rebuild, or none.
+    /// The elements of the last refresh, in draw order.
+    const std::vector<UiElement>& elements() const { return list_.elements(); }
+    const std::vector<UiClip>& clips() const { return list_.clips(); }
+    /// The topmost pointer target at a screen point in the last refresh, or none.
     const UiElement* HitTest(const glm::vec2& screenPoint) const;
-    /// Rebuilds, then hit-tests: the graphic's object, or none.
+    /// Refreshes, then hit-tests: the graphic's object, or none.
     GameObject* RaycastNow(const glm::vec2& screenPoint);
 
     /// true: a touch screen (no hover while lifted; up then exit on release). false: a mouse.
@@ -67,15 +73,6 @@ public:
     static bool QuadContains(const std::array<glm::vec2, 4>& quad, const glm::vec2& point);
 
 private:
-    struct Walk {
-        glm::mat4 toScreen;
-        float alpha;
-        bool blocks;
-        int hitClip;
-        int drawClip;
-    };
-    void Collect(Canvas& canvas);
-    void CollectObject(GameObject& object, const Walk& parent, Canvas& canvas);
     bool InsideClips(int clip, const glm::vec2& point) const;
 
     struct PointerState {
@@ -97,8 +94,7 @@ private:
     PointerEventData EventData(const PointerState& pointer) const;
 
     std::vector<Canvas*> canvases_;
-    std::vector<UiElement> elements_;
-    std::vector<UiClip> clips_;
+    UiElementList list_;
 
     std::map<int, PointerState> pointers_;  // by pointer id
 };

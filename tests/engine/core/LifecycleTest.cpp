@@ -215,6 +215,32 @@ TEST_F(Lifecycle, ReparentingKeepsTheWorldPositionAndRefusesCycles) {
     EXPECT_EQ(parent->parent(), nullptr);
 }
 
+// Per-frame hooks found three ways: a class's own, one inherited from a class between it and
+// Behaviour, and both assumed for a behaviour handed over already made.
+struct LateOnly : engine::Behaviour {
+    void LateUpdate() override { Probe::Journal().push_back(name() + ".LateUpdate"); }
+};
+struct InheritsLate : LateOnly {};
+struct NamedSteps : engine::Behaviour {
+    void Update() override { Probe::Journal().push_back(name() + ".Update"); }
+    void LateUpdate() override { Probe::Journal().push_back(name() + ".LateUpdate"); }
+};
+
+TEST_F(Lifecycle, PerFrameHooksReachEveryClassThatHasThemWhileItIsEnabled) {
+    engine::GameObject::Create("Own")->AddComponent<LateOnly>();
+    engine::GameObject* inherited = engine::GameObject::Create("Inherited");
+    inherited->AddComponent<InheritsLate>();
+    engine::GameObject::Create("Made")->AddComponent(std::make_unique<NamedSteps>());
+    Step();
+    EXPECT_EQ(journal(), (Journal{"Made.Update", "Own.LateUpdate", "Inherited.LateUpdate", "Made.LateUpdate"}));
+
+    journal().clear();
+    inherited->SetActive(false);
+    engine::GameObject::Find("Made")->GetComponent<NamedSteps>()->setEnabled(false);
+    Step();
+    EXPECT_EQ(journal(), (Journal{"Own.LateUpdate"}));
+}
+
 TEST_F(Lifecycle, SiblingOrderCanBeChanged) {
     auto* root = engine::GameObject::Create("Root");
     for (const char* name : {"a", "b", "c"}) engine::GameObject::Create(name, root);

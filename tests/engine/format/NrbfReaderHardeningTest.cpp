@@ -20,10 +20,10 @@ namespace {
 using engine::NrbfLimits;
 using engine::NrbfReader;
 
-// Writes raw records; every stream starts with a header whose root is id 1.
+// Writes raw records; every stream starts with a header whose root is id 1 unless told otherwise.
 class Stream {
 public:
-    Stream() { U8(0).I32(1).I32(-1).I32(1).I32(0); }
+    explicit Stream(std::int32_t root = 1) { U8(0).I32(root).I32(-1).I32(1).I32(0); }
     Stream& U8(std::uint8_t b) {
         bytes_.push_back(b);
         return *this;
@@ -160,6 +160,11 @@ TEST(NrbfReader, ReadsTheSmallestWellFormedStreams) {
     const auto stray = NrbfReader::Read(Stream().String(1, "root").ObjectArray(2, 1).Reference(3).ObjectArray(3, 1).Reference(2).End().Bytes());
     ASSERT_TRUE(stray.IsOk()) << stray.Error();
     EXPECT_EQ(*stray->AsString(), "root");
+    // A root written in place inside a record it does not reach keeps its value.
+    const auto inside = NrbfReader::Read(Stream(2).OneMemberClass(1, 1).String(2, "inside").End().Bytes());
+    ASSERT_TRUE(inside.IsOk()) << inside.Error();
+    ASSERT_NE(inside->AsString(), nullptr) << inside->Describe();
+    EXPECT_EQ(*inside->AsString(), "inside");
 }
 
 // Two liberties the runtime's own reader takes, which files written by it may rely on.
