@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <string_view>
 
 #include "engine/core/GameObject.h"
@@ -13,6 +14,8 @@
 #include "engine/physics/Physics.h"
 #include "game/Gameplay/Units/CharacterAnimator.h"
 #include "game/Utility/DebugService.h"
+#include "game/Utility/Pooling/BasePool.h"
+#include "game/Utility/Pooling/PoolService.h"
 #include "game/Utility/TimeService.h"
 
 namespace game {
@@ -26,6 +29,12 @@ constexpr int kSand = 8;
 constexpr int kPuddle = 5;
 constexpr int kLeaves = 6;
 constexpr int kPond = 10;
+// A walk slower than this (squared length of the direction) leaves no trail.
+constexpr float kTrailDirectionSquared = 0.1f;
+constexpr float kPondRippleInterval = 0.125f;
+constexpr float kWaterRippleInterval = 0.25f;
+constexpr float kFootprintSideOffset = 0.6f;
+constexpr float kDegreesPerRadian = 57.29578f;
 
 struct FloorName {
     std::array<std::string_view, 3> words;
@@ -43,6 +52,24 @@ constexpr std::array<FloorName, 8> kFloorNames{{
     {{"Sand", "", ""}, 7},
     {{"slide", "", ""}, 9},
 }};
+
+// An effect from one of PoolService's pools, or none when the service or that pool is missing.
+engine::GameObject* SpawnEffect(engine::Ref<BasePool> PoolService::*pool, const glm::vec3& position,
+                                const glm::vec3& eulerDegrees) {
+    PoolService* service = PoolService::Instance.get();
+    BasePool* source = service ? (service->*pool).get() : nullptr;
+    engine::GameObject* effect = source ? source->Spawn(position) : nullptr;
+    if (effect) effect->transform()->setEulerAngles(eulerDegrees);
+    return effect;
+}
+
+// Gathers dt into a timer; true (and the interval taken off) once the timer has passed it.
+bool TimerElapsed(float& capacitor, float interval, float dt) {
+    capacitor += dt;
+    if (capacitor <= interval) return false;
+    capacitor -= interval;
+    return true;
+}
 
 float GroundDistanceSquared(const glm::vec3& a, const glm::vec3& b) {
     const float dx = a.x - b.x;
@@ -122,16 +149,17 @@ void MovingUnit::FinishedMoving(const glm::vec3& direction) {
         if (_pathSerial != serial) return;
     }
     UpdateWalkAnimation(direction);
+    if (glm::dot(direction, direction) > kTrailDirectionSquared) LeaveTrail(TimeService::DeltaTime());
 }
 
 void MovingUnit::UpdateWalkAnimation(const glm::vec3& direction) {
-    if (!idleSqueeze) return;
     if (glm::dot(direction, direction) <= 0.0f) {
-        idleSqueeze->StopWalks();
+        if (idleSqueeze) idleSqueeze->StopWalks();
         return;
     }
     const int floorType = GetFloorType(*transform());
     OnSand = floorType == kSand;
+    if (!idleSqueeze) return;
     const int surface = InPond ? kPond : InWater ? kPuddle : InLeaves ? kLeaves : floorType;
     idleSqueeze->StartWalks(surface);
     idleSqueeze->Walks(std::min(glm::length(_velocity), movementSpeed), false);
@@ -139,6 +167,50 @@ void MovingUnit::UpdateWalkAnimation(const glm::vec3& direction) {
         idleSqueeze->Flip(direction.x > 0.0f, false);
         currentDirection = GetDirectionFromVector3(direction);
     }
+}
+
+void MovingUnit::LeaveTrail(float dt) {
+    // The effects point back along the walk.
+    const float yaw = std::atan2(LastMovementDirection.y, LastMovementDirection.x) * -kDegreesPerRadian - 90.0f;
+    const glm::vec3 position = transform()->position();
+    if (InWater) {
+        LeaveRipples(position, yaw, dt);
+        return;
+    }
+    LeaveDust(position, yaw, dt);
+    if (OnSand) LeaveFootprint(position, yaw, dt);
+}
+
+void MovingUnit::LeaveRipples(const glm::vec3& position, float yaw, float dt) {
+    if (!TimerElapsed(_rippleCapacitor, _rippleMax, dt)) return;
+    const glm::vec3 turned(0.0f, yaw, 0.0f);
+    if (InPond) {
+        // Wading through the pond splashes twice as often, on the pond's surface.
+        _rippleMax = kPondRippleInterval;
+        const glm::vec3 surface(position.x, PondHeight, position.z);
+        SpawnEffect(&PoolService::WaterImpactPool, surface, turned);
+        SpawnEffect(&PoolService::WaterRipplePool, surface, turned);
+        return;
+    }
+    _rippleMax = kWaterRippleInterval;
+    SpawnEffect(&PoolService::WaterRipplePool, position - glm::vec3(0.0f, 1.0f, 0.0f), turned);
+}
+
+void MovingUnit::LeaveDust(const glm::vec3& position, float yaw, float dt) {
+    if (!TimerElapsed(_dustCapacitor, _dustMax, dt)) return;
+    SpawnEffect(&PoolService::WalkingDustPool, position + glm::vec3(0.0f, -0.8f, 0.15f), {0.0f, yaw, 0.0f});
+}
+
+void MovingUnit::LeaveFootprint(const glm::vec3& position, float yaw, float dt) {
+    if (!TimerElapsed(_sandCapacitor, _sandMax, dt)) return;
+    engine::GameObject* print =
+        SpawnEffect(&PoolService::SandFootstepPool, position - glm::vec3(0.0f, 1.0f, 0.0f), {-90.0f, 0.0f, yaw});
+    if (print && print->transform()->childCount() > 0) {
+        engine::Transform& foot = *print->transform()->GetChild(0);
+        const glm::vec3 local = foot.localPosition();
+        foot.setLocalPosition({_stepOn ? kFootprintSideOffset : -kFootprintSideOffset, local.y, local.z});
+    }
+    _stepOn = !_stepOn;
 }
 
 void MovingUnit::IncrementPath() {

@@ -2,7 +2,9 @@
 // MovingUnit: a unit on a character controller. Each frame it walks toward GetMoveDirection()
 // with a short acceleration (drag) and a constant fall, or along a list of points given by
 // StartPath; it faces left or right by mirroring its sprite, and its sprite wobbles with
-// footsteps that sound like the floor under it.
+// footsteps that sound like the floor under it. While it walks it leaves pooled effects behind:
+// dust puffs on dry ground, footprints (alternating left and right) on the beach, ripples in
+// water and splashes in the pond, each at its own interval of scaled time.
 //
 // Nothing moves while the game is paused (scaled frame time 0), in the first two frames after
 // the unit is created, without an enabled controller, or with DisableMovement. A path ends by
@@ -91,6 +93,10 @@ private:
     void FinishPath();
     void PlaceWithControllerOff(const glm::vec3& position);
     void UpdateWalkAnimation(const glm::vec3& direction);
+    void LeaveTrail(float dt);
+    void LeaveRipples(const glm::vec3& position, float yaw, float dt);
+    void LeaveDust(const glm::vec3& position, float yaw, float dt);
+    void LeaveFootprint(const glm::vec3& position, float yaw, float dt);
 
     bool _firstFrame = true;
     bool _secondFrame = true;
@@ -106,6 +112,15 @@ private:
     FacingDirection _endPathDirection = FacingDirection::None;
     bool _teleportToFinalPathPosition = false;
     bool _loopingPath = false;
+    // Trail timers: each gathers scaled time and leaves one effect per interval.
+    float _dustMax = 0.25f;
+    float _dustCapacitor = 0.0f;
+    float _rippleMax = 0.25f;
+    float _rippleCapacitor = 0.0f;
+    /// The next footprint is the right one (prints alternate).
+    bool _stepOn = true;
+    float _sandMax = 0.15f;
+    float _sandCapacitor = 0.0f;
     /// Counts the starts and ends of paths, so a step can tell that its path changed under it.
     unsigned _pathSerial = 0;
 };
