@@ -11,27 +11,14 @@
 #include "engine/ui/Image.h"
 #include "game/Utility/RenderTextureExtensions.h"
 #include "tests/engine/ui/UiScene.h"
+#include "tests/engine/render/SoftwareRenderFixture.h"
 #include "tests/support/EngineFixture.h"
 
 namespace {
 
 using uitest::Json;
 
-class RenderTextures : public testsupport::EngineFixture {
-protected:
-    engine::SoftwareBackend& UseSoftware() {
-        auto backend = std::make_unique<engine::SoftwareBackend>();
-        engine::SoftwareBackend& software = *backend;
-        engine().Get<engine::RenderSystem>().SetBackend(std::move(backend));
-        return software;
-    }
-    static void ExpectPixel(engine::SoftwareBackend& b, int x, int y, glm::u8vec4 expected, const char* what) {
-        const glm::u8vec4 p = b.PixelAt(x, y);
-        EXPECT_NEAR(p.x, expected.x, 2) << what;
-        EXPECT_NEAR(p.y, expected.y, 2) << what;
-        EXPECT_NEAR(p.z, expected.z, 2) << what;
-    }
-};
+class RenderTextures : public rendertest::SoftwareRenderFixture {};
 
 }  // namespace
 

@@ -7,6 +7,7 @@
 #include "engine/render/RenderSystem.h"
 #include "engine/render/SoftwareBackend.h"
 #include "tests/engine/ui/UiScene.h"
+#include "tests/engine/render/SoftwareRenderFixture.h"
 #include "tests/support/EngineFixture.h"
 #include "tests/support/Png.h"
 #include "tests/support/Process.h"
@@ -35,21 +36,7 @@ Json Ground() {
             {"components", {{{"type", "ShapeRenderer"}, {"fields", {{"shape", "Quad"}, {"size", {4, 1, 4}}, {"color", {0, 1, 0, 1}}}}}}}};
 }
 
-class Screenshot : public testsupport::EngineFixture {
-protected:
-    engine::SoftwareBackend& UseSoftware() {
-        auto backend = std::make_unique<engine::SoftwareBackend>();
-        engine::SoftwareBackend& software = *backend;
-        engine().Get<engine::RenderSystem>().SetBackend(std::move(backend));
-        return software;
-    }
-    static void ExpectPixel(engine::SoftwareBackend& b, int x, int y, glm::u8vec4 expected, const char* what) {
-        const glm::u8vec4 p = b.PixelAt(x, y);
-        EXPECT_NEAR(p.x, expected.x, 2) << what;
-        EXPECT_NEAR(p.y, expected.y, 2) << what;
-        EXPECT_NEAR(p.z, expected.z, 2) << what;
-    }
-};
+class Screenshot : public rendertest::SoftwareRenderFixture {};
 
 TEST_F(Screenshot, DrawsTheWorldThenTheUiWithMasksAndGroups) {
     engine::SoftwareBackend& software = UseSoftware();
