@@ -302,15 +302,9 @@ private:
         for (int i = 0; i < kSlideIterations && glm::length(remaining) > 1e-6f; ++i) {
             const float length = glm::length(remaining);
             const glm::vec3 direction = remaining / length;
-            const std::optional<SweepHit> hit = Sweep(world_, shape_, body_.object.get(), centre, centre + remaining);
-            if (!hit) {
-                centre += remaining;
-                return;
-            }
-            const float travelled = std::max(0.0f, hit->distance - skin_);
-            centre += direction * travelled;
-            Record(*hit, direction, travelled);
-            if (hit->normal.y <= 0.0f) return;
+            float travelled = 0.0f;
+            const std::optional<SweepHit> hit = Advance(centre, remaining, travelled);
+            if (!hit || hit->normal.y <= 0.0f) return;
             flags_ |= CollisionBelow;
             groundHeight_ = std::max(groundHeight_.value_or(hit->point.y), hit->point.y);
             if (Walkable(hit->normal) || Walkable(SurfaceNormalUnder(*hit, centre))) return;
@@ -335,19 +329,29 @@ private:
         return groundHeight_ && *groundHeight_ > feet + controller_.stepOffset + 2.0f * skin_;
     }
 
+    /// Sweeps the capsule along `delta` and moves it as far as it fits, keeping its skin off
+    /// what it met; the hit is recorded and returned, or none when the whole way was free.
+    std::optional<SweepHit> Advance(glm::vec3& centre, const glm::vec3& delta, float& travelled) {
+        const std::optional<SweepHit> hit = Sweep(world_, shape_, body_.object.get(), centre, centre + delta);
+        if (!hit) {
+            centre += delta;
+            travelled = glm::length(delta);
+            return hit;
+        }
+        const glm::vec3 direction = delta / glm::length(delta);
+        travelled = std::max(0.0f, hit->distance - skin_);
+        centre += direction * travelled;
+        Record(*hit, direction, travelled);
+        return hit;
+    }
+
     /// Moves along `delta` until something is met; returns how far it went.
     float MoveStraight(glm::vec3& centre, const glm::vec3& delta, int flagOnHit) {
         const float length = glm::length(delta);
         if (length < 1e-6f) return 0.0f;
-        const glm::vec3 direction = delta / length;
-        const std::optional<SweepHit> hit = Sweep(world_, shape_, body_.object.get(), centre, centre + delta);
-        if (!hit) {
-            centre += delta;
-            return length;
-        }
-        const float travelled = std::max(0.0f, hit->distance - skin_);
-        centre += direction * travelled;
-        Record(*hit, direction, travelled);
+        float travelled = 0.0f;
+        const std::optional<SweepHit> hit = Advance(centre, delta, travelled);
+        if (!hit) return length;
         if (flagOnHit == CollisionAbove && hit->normal.y < 0.0f) flags_ |= CollisionAbove;
         return travelled;
     }
@@ -356,14 +360,9 @@ private:
         for (int i = 0; i < kSlideIterations && glm::length(remaining) > 1e-6f; ++i) {
             const float length = glm::length(remaining);
             const glm::vec3 direction = remaining / length;
-            const std::optional<SweepHit> hit = Sweep(world_, shape_, body_.object.get(), centre, centre + remaining);
-            if (!hit) {
-                centre += remaining;
-                return;
-            }
-            const float travelled = std::max(0.0f, hit->distance - skin_);
-            centre += direction * travelled;
-            Record(*hit, direction, travelled);
+            float travelled = 0.0f;
+            const std::optional<SweepHit> hit = Advance(centre, remaining, travelled);
+            if (!hit) return;
             remaining = direction * (length - travelled);
             if (Walkable(hit->normal)) {
                 remaining -= hit->normal * glm::dot(remaining, hit->normal);
