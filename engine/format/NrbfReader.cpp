@@ -124,7 +124,7 @@ public:
         if (!root) Fail("the root object " + std::to_string(rootId) + " is not in the stream");
         // Taken before the links are cut: a root written in place inside a record it does not
         // reach would read as null afterwards.
-        NrbfValue value = root->Value();
+        const NrbfValue value = Boxed(root->Value());
         NodeMarks reachable(objects_.size() + arrays_.size());
         CheckGraph(value, 0, reachable);
         // Records the root does not reach may still form cycles; usually it reaches them all.
@@ -133,6 +133,17 @@ public:
     }
 
     std::size_t Offset() const { return pos_; }
+
+    // A root is always boxed, as the runtime reads it: a struct written in place inside another
+    // record comes back as an object of its own, so it writes out and reads back the same.
+    static NrbfValue Boxed(const NrbfValue& value) {
+        const NrbfObject* object = value.AsObject();
+        if (!object || !object->IsValueType()) return value;
+        auto boxed = std::make_shared<NrbfObject>(object->Names(), false);
+        boxed->Reserve(object->Members().size());
+        for (const NrbfMember& member : object->Members()) boxed->Add(member.name, member.type, member.value);
+        return NrbfValue::Object(std::move(boxed));
+    }
 
     // Shared nodes in a reference cycle would never be freed: after a failure every link of the
     // half-built graph is cut, after success those of the nodes outside `keep`.

@@ -165,6 +165,14 @@ TEST(NrbfReader, ReadsTheSmallestWellFormedStreams) {
     ASSERT_TRUE(inside.IsOk()) << inside.Error();
     ASSERT_NE(inside->AsString(), nullptr) << inside->Describe();
     EXPECT_EQ(*inside->AsString(), "inside");
+    // A struct written in place is boxed when it is the root, so it writes out and reads back equal.
+    const auto boxed = NrbfReader::Read(Stream(2).OneMemberClass(1, 2).OneMemberClass(2, 1).String(3, "x").End().Bytes());
+    ASSERT_TRUE(boxed.IsOk()) << boxed.Error();
+    ASSERT_NE(boxed->AsObject(), nullptr) << boxed->Describe();
+    EXPECT_FALSE(boxed->AsObject()->IsValueType());
+    const auto again = NrbfReader::Read(engine::NrbfWriter::Write(boxed.Value()).Value());
+    ASSERT_TRUE(again.IsOk()) << again.Error();
+    EXPECT_TRUE(again.Value() == boxed.Value());
 }
 
 // Two liberties the runtime's own reader takes, which files written by it may rely on.
