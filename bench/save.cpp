@@ -142,7 +142,7 @@ void BM_MonoBinaryFormatterSameSave(benchmark::State& state) {
     const auto size = static_cast<std::size_t>(state.range(0));
     const fs::path dir = fs::temp_directory_path() / ("casebook-save-bench-" + std::to_string(::getpid()));
     fs::create_directories(dir);
-    const fs::path peer = fs::path(__FILE__).parent_path().parent_path() / "tests/game/Saving/peer/SavePeer.cs";
+    const fs::path peer = fs::path(CASEBOOK_TESTS_DIR) / "game/Saving/peer/SavePeer.cs";
     const std::string built = Run("mcs -nologo -out:" + (dir / "Casebook.exe").string() + " " + peer.string());
     if (!fs::exists(dir / "Casebook.exe")) {
         state.SkipWithError(("mcs and mono are needed: " + built).c_str());

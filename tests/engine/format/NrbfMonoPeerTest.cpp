@@ -49,7 +49,7 @@ protected:
         // One folder per test process: ctest runs the cases of this suite in parallel.
         workDir_ = fs::path(CASEBOOK_BINARY_DIR) / "nrbf_peer" / std::to_string(::getpid());
         const testsupport::MonoPeer peer =
-            testsupport::BuildMonoPeer(fs::path(__FILE__).parent_path() / "peer" / "NrbfPeer.cs", workDir_);
+            testsupport::BuildMonoPeer(fs::path(CASEBOOK_TESTS_DIR) / "engine/format/peer/NrbfPeer.cs", workDir_);
         setupError_ = peer.error;
         mono_ = peer.mono;
     }

@@ -349,7 +349,7 @@ TEST(SaveFormat, TheSettingsFileHoldsOneRootString) {
 // The bytes the game writes are fixed: the sample and a busy save are kept as written when the
 // writer was last changed on purpose, and every writer since must produce them exactly.
 TEST(SaveFormat, WritesTheKeptBytesOfTheSampleAndTheBusySave) {
-    const std::filesystem::path folder = std::filesystem::path(__FILE__).parent_path() / "saves";
+    const std::filesystem::path folder = std::filesystem::path(CASEBOOK_TESTS_DIR) / "game/Saving/saves";
     const std::pair<const char*, game::GameSave> cases[] = {{"sample.kwf", savetest::BuildSampleSave()},
                                                            {"busy.kwf", savetest::BuildBusySave()},
                                                            {"empty.kwf", game::GameSave()}};

@@ -33,7 +33,7 @@ protected:
         // One folder per test process: ctest runs the cases of this suite in parallel.
         workDir_ = fs::path(CASEBOOK_BINARY_DIR) / "save_peer" / std::to_string(::getpid());
         const testsupport::MonoPeer peer =
-            testsupport::BuildMonoPeer(fs::path(__FILE__).parent_path() / "peer" / "SavePeer.cs", workDir_);
+            testsupport::BuildMonoPeer(fs::path(CASEBOOK_TESTS_DIR) / "game/Saving/peer/SavePeer.cs", workDir_);
         setupError_ = peer.error;
         mono_ = peer.mono;
     }
