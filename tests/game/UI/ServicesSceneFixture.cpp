@@ -15,6 +15,12 @@ ServicesSceneFixture::ServicesSceneFixture() {
     SwitchMap("UI");
 }
 
+void ServicesSceneFixture::LoadWidgets(menutest::Json children) {
+    const menutest::Json scene = {{"objects", menutest::Json::array({menutest::Canvas(std::move(children))})}};
+    LoadScene("Widgets", scene.dump(), engine::LoadSceneMode::Additive);
+    Step();
+}
+
 glm::vec2 ServicesSceneFixture::MiddleOf(const std::string& path) {
     const auto corners = At<engine::RectTransform>(path)->worldCorners();
     return {(corners[0].x + corners[2].x) / 2.0f, (corners[0].y + corners[2].y) / 2.0f};

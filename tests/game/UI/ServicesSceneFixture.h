@@ -14,6 +14,9 @@ class ServicesSceneFixture : public menutest::MenuFixture {
 protected:
     ServicesSceneFixture();
 
+    /// Loads, beside the services, a scene "Widgets" with a canvas "Canvas" (one pixel per unit)
+    /// holding `children` (menutest::Element and friends).
+    void LoadWidgets(menutest::Json children);
     /// A tap in the middle of the UI object at `path`.
     void TapOn(const std::string& path);
     /// How many times the sound of `key` ("audio_ui_general_select") was started so far.
