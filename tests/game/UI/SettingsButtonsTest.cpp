@@ -6,13 +6,16 @@
 
 #include <string>
 
+#include "engine/core/Log.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RichText.h"
 #include "game/UI/Scripts/SettingsMenu/SettingsMenuArrowButton.h"
 #include "game/UI/Scripts/SettingsMenu/SettingsMenuArrowListButton.h"
+#include "game/UI/Scripts/SettingsMenu/SettingsMenuBackButton.h"
 #include "game/UI/Scripts/SettingsMenu/SettingsMenuDyslexicButton.h"
 #include "game/UI/Scripts/SettingsMenu/SettingsMenuPushButton.h"
 #include "game/UI/Scripts/SettingsMenu/SettingsSubMenu.h"
+#include "game/UI/Scripts/PlayerMenu/ConfirmMenu.h"
 #include "game/Utility/SettingsService.h"
 #include "game/Utility/TimeService.h"
 #include "tests/game/UI/ServicesSceneFixture.h"
@@ -57,7 +60,11 @@ protected:
         game::SettingsService::Instance().SetDyslexicFont(false);
         Json push = Element("Push", 100, 100, 300, 100,
                             Json::array({{{"type", "Image"}}, {{"type", "SettingsMenuPushButton"}, {"fields", Colours({{"image", "Canvas/Push"}})}}}));
-        LoadWidgets(Json::array({Row("Font", "SettingsMenuDyslexicButton", 700), Row("List", "SettingsMenuArrowListButton", 400), push}));
+        Json back = Element("Back", 1500, 100, 300, 100,
+                            Json::array({{{"type", "Image"}},
+                                         {{"type", "SettingsMenuBackButton"}, {"fields", Colours({{"image", "Canvas/Back"}, {"closeButton", "Canvas/Close"}})}}}));
+        Json close = Element("Close", 1700, 950, 120, 120, Json::array({{{"type", "Image"}}, {{"type", "BaseButton"}, {"fields", {{"image", "Canvas/Close"}}}}}));
+        LoadWidgets(Json::array({Row("Font", "SettingsMenuDyslexicButton", 700), Row("List", "SettingsMenuArrowListButton", 400), push, back, close}));
     }
     static std::string ValueShown(const std::string& row) { return At<engine::RichText>("Canvas/" + row + "/Value")->text(); }
     static bool ArrowShown(const std::string& row, const char* side) {
@@ -156,6 +163,37 @@ TEST_F(SettingsRows, TheArrowsColourStandsStillInAPausedGame) {
     game::TimeService::SetPause(false);
     Wait(0.3f);
     EXPECT_TRUE(menutest::Near(At<engine::Image>("Canvas/List/Right")->color(), kSelected));
+}
+
+TEST_F(SettingsRows, EveryWayBackClosesOncePerOpeningButNotOverTheConfirmation) {
+    engine::LogCapture log;
+    const char* closing = "The settings screen cannot be closed";
+    engine::GameObject* back = engine::GameObject::Find("Canvas/Back");
+    const auto reopen = [back, this] {
+        back->SetActive(false);
+        back->SetActive(true);
+        Step();
+    };
+    for (const std::string how : {"back", "close", "Escape"}) {
+        log.Clear();
+        const int backSounds = TimesHeard("audio_ui_general_back");
+        for (int i = 0; i < 2; ++i) {
+            if (how == "back") TapOn("Canvas/Back");
+            else if (how == "close") TapOn("Canvas/Close");
+            else PressKey(how);
+        }
+        EXPECT_EQ(log.Count(closing), 1) << how << ": once, the second press comes during the close";
+        EXPECT_EQ(TimesHeard("audio_ui_general_back") - backSounds, 1) << how;
+        EXPECT_TRUE(At<game::SettingsMenuBackButton>("Canvas/Back")->IsClosing()) << how;
+        reopen();
+    }
+    log.Clear();
+    auto* confirm = At<game::ConfirmMenu>("Services/ConfirmCanvas/Confirm");
+    confirm->gameObject()->SetActive(true);
+    Step();
+    TapOn("Canvas/Close");
+    EXPECT_EQ(log.Count(closing), 0) << "refused while the confirmation is open";
+    EXPECT_FALSE(At<game::SettingsMenuBackButton>("Canvas/Back")->IsClosing());
 }
 
 }  // namespace
