@@ -57,6 +57,7 @@ TEST_F(WidgetScreenshots, TheConfirmationOverAnArea) {
     const glm::vec2 yes = MiddleOf(std::string(kRoot) + "/Panel/Yes");
     Down(yes.x, yes.y);  // the finger resting on the confirming answer
     Wait(0.5f);
+    EXPECT_TRUE(software->SaveScreenshot(folder / "confirm-over-an-area.png"));
 
     const glm::u8vec4 dimmed = PixelAt(ground);
     EXPECT_LT(dimmed.x + dimmed.y + dimmed.z, sceneBefore.x + sceneBefore.y + sceneBefore.z) << "the scene is dimmed";
