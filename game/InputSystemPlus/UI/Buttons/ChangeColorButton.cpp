@@ -1,10 +1,9 @@
 #include "game/InputSystemPlus/UI/Buttons/ChangeColorButton.h"
 
-#include <algorithm>
-
 #include "engine/data/TypeRegistry.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Image.h"
+#include "game/InputSystemPlus/UI/Buttons/ColorBlend.h"
 
 namespace game {
 
@@ -65,13 +64,7 @@ void ChangeColorButton::BlendTo(engine::Graphic& graphic, engine::Tween& tween, 
         return;
     }
     tween.Complete();
-    engine::Graphic* blended = &graphic;
-    tween = engine::Tweens::Value(0.0f, 1.0f, 0.25f,
-                                  [blended, from, target](float t) {
-                                      blended->setColor(engine::Color::Lerp(from, target, std::clamp(t, 0.0f, 1.0f)));
-                                  })
-                .SetUnscaled()
-                .SetLink(blended);
+    tween = BlendColor(graphic, from, target, 0.25f).SetUnscaled();
 }
 
 }  // namespace game
