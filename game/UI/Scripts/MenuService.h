@@ -116,8 +116,6 @@ public:
     static void CloseSettings();
     static void CloseAchievements();
 
-    bool inMenu() const { return _inMenu; }
-
 private:
     void FindStartMenu();
     void ReshowInterrogateMenu();
