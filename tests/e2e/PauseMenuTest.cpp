@@ -3,7 +3,6 @@
 // written to build/<preset>/test-screenshots/PauseMenu_TestMovementArea.png.
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <memory>
 
 #include "engine/render/RenderSystem.h"
@@ -16,16 +15,6 @@ namespace {
 
 class PauseMenuOverArea : public menusvc::ServicesFixture {};
 
-int CountPixelsNear(const engine::Bitmap& picture, glm::ivec3 colour, int tolerance = 20) {
-    int count = 0;
-    for (int y = 0; y < picture.size.y; ++y)
-        for (int x = 0; x < picture.size.x; ++x) {
-            const glm::ivec3 p = glm::ivec3(testsupport::PixelOf(picture, x, y));
-            count += glm::all(glm::lessThan(glm::abs(p - colour), glm::ivec3(tolerance)));
-        }
-    return count;
-}
-
 TEST_F(PauseMenuOverArea, StartShowsThePauseMenuOverTheDimmedArea) {
     ASSERT_TRUE(EnterArea("TestMovementArea"));
     StepSeconds(1.0);
@@ -37,14 +26,10 @@ TEST_F(PauseMenuOverArea, StartShowsThePauseMenuOverTheDimmedArea) {
     StepSeconds(0.8);
     ASSERT_TRUE(PauseMenuShows());
     ASSERT_TRUE(game::TimeService::_paused);
-    const std::filesystem::path folder = std::filesystem::path(CASEBOOK_BINARY_DIR) / "test-screenshots";
-    std::filesystem::create_directories(folder);
-    const std::filesystem::path file = folder / "PauseMenu_TestMovementArea.png";
-    ASSERT_TRUE(software.SaveScreenshot(file));
-    const auto picture = testsupport::ReadPng(file);
+    const auto picture = testsupport::SaveTestScreenshot(software, "PauseMenu_TestMovementArea");
     ASSERT_TRUE(picture);
-    EXPECT_GT(CountPixelsNear(*picture, {0xF3, 0xE6, 0xC8}), 100000) << "the cream panel in the middle";
-    EXPECT_GT(CountPixelsNear(*picture, {0x3F, 0xA7, 0x96}), 10000) << "the turquoise title tab";
+    EXPECT_GT(testsupport::CountPixelsNear(*picture, {0xF3, 0xE6, 0xC8}), 100000) << "the cream panel in the middle";
+    EXPECT_GT(testsupport::CountPixelsNear(*picture, {0x3F, 0xA7, 0x96}), 10000) << "the turquoise title tab";
 }
 
 }  // namespace
