@@ -2,7 +2,7 @@
 // ServicesFixture: the game's real services scene ("Scene_Services2" of content/, with its pause
 // menu and menu background) beside a boot scene that brings up the phone's platform manager, and
 // helpers to enter a demo area, press keys through the input layer and read what the menu
-// service changed. Three plain menus stand in for screens the tests open directly.
+// service changed. Plain menus stand in for the screens of later parts where a test needs one.
 #include <string>
 #include <vector>
 
