@@ -15,6 +15,10 @@ void Cursor::SetVisible(bool visible) {
     if (InputSystem* system = InputSystem::TryCurrent()) system->cursor.visible = visible;
 }
 
+void Cursor::SetLocked(bool locked) {
+    if (InputSystem* system = InputSystem::TryCurrent()) system->cursor.locked = locked;
+}
+
 CursorState Cursor::state() {
     const InputSystem* system = InputSystem::TryCurrent();
     return system ? system->cursor : CursorState{};

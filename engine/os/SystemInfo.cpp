@@ -1,9 +1,17 @@
 #include "engine/os/SystemInfo.h"
 
 #include <cstdlib>
+#include <utility>
+
+#include "engine/core/RunStatics.h"
 
 namespace engine {
 namespace {
+
+DeviceFacts& Device() {
+    static DeviceFacts facts;
+    return facts;
+}
 
 std::string FirstLocaleVariable() {
     for (const char* name : {"LC_ALL", "LC_MESSAGES", "LANG"})
@@ -22,5 +30,11 @@ std::string CultureFromLocale(const std::string& locale) {
 }  // namespace
 
 std::string SystemInfo::uiCultureName() { return CultureFromLocale(FirstLocaleVariable()); }
+
+const DeviceFacts& SystemInfo::device() { return Device(); }
+
+void SystemInfo::SetDevice(DeviceFacts facts) { Device() = std::move(facts); }
+
+CASEBOOK_RESET_EACH_RUN([] { Device() = DeviceFacts{}; })
 
 }  // namespace engine

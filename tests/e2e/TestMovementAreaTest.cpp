@@ -3,7 +3,6 @@
 // path grid drawn over the area, with the path and its corners.
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <functional>
 #include <memory>
 
@@ -54,16 +53,6 @@ protected:
     game::PlayerUnit* unit = nullptr;
 };
 
-int CountPixelsNear(const engine::Bitmap& picture, int r, int g, int b) {
-    int count = 0;
-    for (int y = 0; y < picture.size.y; ++y)
-        for (int x = 0; x < picture.size.x; ++x) {
-            const glm::u8vec4 p = testsupport::PixelOf(picture, x, y);
-            if (std::abs(p.x - r) < 24 && std::abs(p.y - g) < 24 && std::abs(p.z - b) < 24) ++count;
-        }
-    return count;
-}
-
 TEST_F(MovementArea, TheDetectiveWalksRoundTheCrateOntoTheStepAndUpTheRamp) {
     ASSERT_TRUE(engine::NavGrid::Active() && engine::NavGrid::Active()->isScanned());
     // The crate spans x -0.3..1.3 and z -2.3..-0.7; the straight way to the goal crosses it.
@@ -92,17 +81,13 @@ TEST_F(MovementArea, TheScreenshotShowsTheCollidersTheGridAndThePath) {
     engine::SoftwareBackend& software = *backend;
     engine().Get<engine::RenderSystem>().SetBackend(std::move(backend));
     Step();
-    const std::filesystem::path folder = std::filesystem::path(CASEBOOK_BINARY_DIR) / "test-screenshots";
-    std::filesystem::create_directories(folder);
-    const std::filesystem::path file = folder / "TestMovementArea_debug.png";
-    ASSERT_TRUE(software.SaveScreenshot(file));
-    const auto picture = testsupport::ReadPng(file);
+    const auto picture = testsupport::SaveTestScreenshot(software, "TestMovementArea_debug");
     ASSERT_TRUE(picture);
-    EXPECT_GT(CountPixelsNear(*picture, 242, 77, 230), 200) << "the path line";
-    EXPECT_GT(CountPixelsNear(*picture, 230, 64, 51), 200) << "blocked nodes round the walls and the crate";
-    EXPECT_GT(CountPixelsNear(*picture, 77, 217, 102), 500) << "walkable nodes";
-    EXPECT_GT(CountPixelsNear(*picture, 89, 166, 255), 500) << "static collider outlines";
-    EXPECT_GT(CountPixelsNear(*picture, 255, 217, 26), 30) << "the detective's capsule";
+    EXPECT_GT(testsupport::CountPixelsNear(*picture, {242, 77, 230}), 200) << "the path line";
+    EXPECT_GT(testsupport::CountPixelsNear(*picture, {230, 64, 51}), 200) << "blocked nodes round the walls and the crate";
+    EXPECT_GT(testsupport::CountPixelsNear(*picture, {77, 217, 102}), 500) << "walkable nodes";
+    EXPECT_GT(testsupport::CountPixelsNear(*picture, {89, 166, 255}), 500) << "static collider outlines";
+    EXPECT_GT(testsupport::CountPixelsNear(*picture, {255, 217, 26}), 30) << "the detective's capsule";
 }
 
 }  // namespace

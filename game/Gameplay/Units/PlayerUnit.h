@@ -13,6 +13,8 @@ class InteractionChecker;
 class PlayerUnit : public MovingUnit {
 public:
     static engine::Ref<PlayerUnit> Instance;
+    /// Where the detective stood when the pause menu last opened.
+    static glm::vec3 lastTeleportPosition;
 
     InteractionChecker* interactionChecker = nullptr;
 

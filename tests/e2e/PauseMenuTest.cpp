@@ -1,0 +1,35 @@
+// The pause menu as the player sees it: the real services scene and the reception, the Start key
+// pressed through the input layer, the menu slid in over the dimmed area; the headless picture is
+// written to build/<preset>/test-screenshots/PauseMenu_TestMovementArea.png.
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "engine/render/RenderSystem.h"
+#include "engine/render/SoftwareBackend.h"
+#include "game/Utility/TimeService.h"
+#include "tests/support/ServicesFixture.h"
+#include "tests/support/Png.h"
+
+namespace {
+
+class PauseMenuOverArea : public menusvc::ServicesFixture {};
+
+TEST_F(PauseMenuOverArea, StartShowsThePauseMenuOverTheDimmedArea) {
+    ASSERT_TRUE(EnterArea("TestMovementArea"));
+    StepSeconds(1.0);
+    auto backend = std::make_unique<engine::SoftwareBackend>();
+    engine::SoftwareBackend& software = *backend;
+    engine().Get<engine::RenderSystem>().SetBackend(std::move(backend));
+
+    PressKey("escape");
+    StepSeconds(0.8);
+    ASSERT_TRUE(PauseMenuShows());
+    ASSERT_TRUE(game::TimeService::_paused);
+    const auto picture = testsupport::SaveTestScreenshot(software, "PauseMenu_TestMovementArea");
+    ASSERT_TRUE(picture);
+    EXPECT_GT(testsupport::CountPixelsNear(*picture, {0xF3, 0xE6, 0xC8}), 100000) << "the cream panel in the middle";
+    EXPECT_GT(testsupport::CountPixelsNear(*picture, {0x3F, 0xA7, 0x96}), 10000) << "the turquoise title tab";
+}
+
+}  // namespace
