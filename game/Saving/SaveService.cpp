@@ -170,9 +170,12 @@ void SaveService::Save(const GameSave& newData, const std::string& optionalName,
     WriteFile(bytes.Value(), path, callback);
 }
 
-void SaveService::WriteFile(const std::vector<std::uint8_t>& bytes, const std::string& path,
+bool SaveService::WriteFile(const std::vector<std::uint8_t>& bytes, const std::string& path,
                             const SaveCallback& callback) {
-    const auto fail = [](const std::string& why) { engine::Log::Error("Error saving file. (" + why + ")"); };
+    const auto fail = [](const std::string& why) {
+        engine::Log::Error("Error saving file. (" + why + ")");
+        return false;
+    };
     if (!PlatformManager::instance) return fail(kNoPlatformManager);
     try {
         PlatformManager::instance->Save(bytes, path, [callback](bool success) {
@@ -180,8 +183,9 @@ void SaveService::WriteFile(const std::vector<std::uint8_t>& bytes, const std::s
             if (callback) callback(success);
         });
     } catch (const std::exception& error) {
-        fail(error.what());
+        return fail(error.what());
     }
+    return true;
 }
 
 void SaveService::LoadSave(int index) {
@@ -202,9 +206,13 @@ bool SaveService::CanLoadSave() { return !Saves.empty() && Saves[0].has_value();
 void SaveService::SaveSettings(const std::string& text, SaveCallback callback) {
     const std::string path = GetSavePathSettings();
     DebugService::Log("Saving save settings: " + path);
+    // The settings screen closes when the write answers: a write that fails before the platform
+    // layer answers still answers, once, so the screen never stays open without input.
+    const AnswerOnce<bool> answer(std::move(callback));
+    const SaveCallback once = [answer](bool success) { answer(success); };
     const auto bytes = SaveFormat::WriteString(text);
-    if (bytes) WriteFile(bytes.Value(), path, callback);
-    else engine::Log::Error("Error saving file. (" + bytes.Error() + ")");
+    if (!bytes) engine::Log::Error("Error saving file. (" + bytes.Error() + ")");
+    if (!bytes || !WriteFile(bytes.Value(), path, once)) answer(false);
     DebugService::Log("Saving settings file.");
 }
 

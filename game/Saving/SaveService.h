@@ -68,7 +68,8 @@ public:
 private:
     static void ApplySettingsText(const std::optional<std::string>& text);
     static void LoadPreset(const std::string& name, const LoadCallback& callback);
-    static void WriteFile(const std::vector<std::uint8_t>& bytes, const std::string& path, const SaveCallback& callback);
+    /// False when handing the bytes to the platform layer failed (logged).
+    static bool WriteFile(const std::vector<std::uint8_t>& bytes, const std::string& path, const SaveCallback& callback);
     static bool SavingEnded();
 };
 

@@ -26,6 +26,7 @@
 #include "game/Triggers/Sequences/TriggerService.h"
 #include "game/UI/Scripts/MainMenu/PauseBGFade.h"
 #include "game/UI/Scripts/PasswordMenu/PasswordMenu.h"
+#include "game/UI/Scripts/PlayerMenu/ConfirmMenu.h"
 #include "game/Utility/DevConsole/ConsoleCommander.h"
 #include "game/Utility/ServiceSingleton.h"
 #include "game/Utility/SettingsService.h"

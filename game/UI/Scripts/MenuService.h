@@ -25,6 +25,7 @@ class Template;
 
 namespace game {
 
+class ConfirmMenu;
 class InteractObject;
 class InterrogateSO;
 class InventoryItem;
@@ -48,13 +49,13 @@ public:
     MenuInput* pauseMenu = nullptr;
     MenuInput* settingsMenu = nullptr;
     MenuInput* achievementMenu = nullptr;
+    /// The shared yes/no question.
+    ConfirmMenu* confirmMenu = nullptr;
     // Screens of later parts of the game, held as their menu base until their own classes land
-    // (the journal, the item-received popup, the shared confirmation, the inspection panel, the
-    // interrogation, the tutorial overlay and the hint book). The confirmation is wired here when
-    // the shared widgets join the services scene.
+    // (the journal, the item-received popup, the inspection panel, the interrogation, the
+    // tutorial overlay and the hint book).
     MenuInput* playerMenu = nullptr;
     MenuInput* getItemMenu = nullptr;
-    MenuInput* confirmMenu = nullptr;
     MenuInput* investigateMenu = nullptr;
     MenuInput* interrogateMenu = nullptr;
     MenuInput* tutorialOverlayMenu = nullptr;

@@ -6,6 +6,7 @@
 #include "engine/core/Log.h"
 #include "engine/format/Base64.h"
 #include "engine/render/Display.h"
+#include "game/Platforms/PlatformManager.h"
 #include "game/Saving/SaveFormat.h"
 #include "game/Saving/SaveService.h"
 #include "game/Utility/JsonHelper.h"
@@ -183,6 +184,23 @@ TEST_F(SettingsFile, TheJsonHelperReadsOnlyArraysOfTheRecord) {
     ASSERT_TRUE(partial && partial->size() == 1u);
     EXPECT_TRUE(partial->front().StoryMode);
     EXPECT_EQ(partial->front().MusicVolume, 10) << "a key the text lacks keeps its default";
+}
+
+// The settings screen closes when the write answers, so every write answers exactly once, a
+// write that cannot even be handed to the platform layer included.
+TEST_F(SettingsFile, EveryWriteOfTheSettingsAnswersOnce) {
+    std::vector<bool> answers;
+    const auto record = [&answers](bool success) { answers.push_back(success); };
+    SaveService::SaveSettings(settings.SaveSettings(), record);
+    EXPECT_EQ(answers, std::vector<bool>{true});
+    answers.clear();
+    const engine::Ref<game::PlatformManager> platform = game::PlatformManager::instance;
+    game::PlatformManager::instance = {};
+    engine::LogCapture log;
+    SaveService::SaveSettings(settings.SaveSettings(), record);
+    game::PlatformManager::instance = platform;
+    EXPECT_EQ(answers, std::vector<bool>{false});
+    EXPECT_TRUE(log.Contains("Error saving file. (no platform manager is loaded)"));
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "game/InputSystemPlus/UI/Menus/MenuInput.h"
 #include "game/UI/Scripts/PlayerMenu/ConfirmMenu.h"
 #include "game/UI/Scripts/PlayerMenu/TopBarMenu.h"
+#include "game/UI/Scripts/MenuService.h"
 #include "tests/game/UI/ServicesSceneFixture.h"
 
 namespace {
@@ -19,6 +20,10 @@ const std::string kNo = std::string(kRoot) + "/Panel/No";
 
 class Confirmation : public uiwidgets::ServicesSceneFixture {
 protected:
+    // The question is asked over the main menu and the settings screen, where the Start key
+    // opens no pause menu.
+    Confirmation() { game::MenuService::PauseMenuUsable = false; }
+
     game::ConfirmMenu* menu() { return At<game::ConfirmMenu>(kRoot); }
     bool IsShowing() { return menu()->gameObject()->activeSelf(); }
 

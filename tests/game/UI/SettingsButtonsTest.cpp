@@ -166,33 +166,35 @@ TEST_F(SettingsRows, TheArrowsColourStandsStillInAPausedGame) {
 }
 
 TEST_F(SettingsRows, EveryWayBackClosesOncePerOpeningButNotOverTheConfirmation) {
-    engine::LogCapture log;
-    const char* closing = "The settings screen cannot be closed";
+    // Closing writes the settings and brings back the pause menu the screen was opened from.
+    engine::GameObject* pause = engine::GameObject::FindIncludingInactive("Services/MenuCanvas/PauseMenu");
+    ASSERT_NE(pause, nullptr);
     engine::GameObject* back = engine::GameObject::Find("Canvas/Back");
-    const auto reopen = [back, this] {
+    const auto reopen = [back, pause, this] {
+        pause->SetActive(false);
         back->SetActive(false);
         back->SetActive(true);
         Step();
     };
     for (const std::string how : {"back", "close", "Escape"}) {
-        log.Clear();
         const int backSounds = TimesHeard("audio_ui_general_back");
         for (int i = 0; i < 2; ++i) {
             if (how == "back") TapOn("Canvas/Back");
             else if (how == "close") TapOn("Canvas/Close");
             else PressKey(how);
         }
-        EXPECT_EQ(log.Count(closing), 1) << how << ": once, the second press comes during the close";
-        EXPECT_EQ(TimesHeard("audio_ui_general_back") - backSounds, 1) << how;
+        Step(2);
+        EXPECT_TRUE(pause->activeSelf()) << how << ": the pause menu is back";
+        EXPECT_EQ(TimesHeard("audio_ui_general_back") - backSounds, 1) << how << ": once, the second press comes during the close";
         EXPECT_TRUE(At<game::SettingsMenuBackButton>("Canvas/Back")->IsClosing()) << how;
         reopen();
     }
-    log.Clear();
     auto* confirm = At<game::ConfirmMenu>("Services/ConfirmCanvas/Confirm");
     confirm->gameObject()->SetActive(true);
     Step();
     TapOn("Canvas/Close");
-    EXPECT_EQ(log.Count(closing), 0) << "refused while the confirmation is open";
+    Step(2);
+    EXPECT_FALSE(pause->activeSelf()) << "refused while the confirmation is open";
     EXPECT_FALSE(At<game::SettingsMenuBackButton>("Canvas/Back")->IsClosing());
 }
 

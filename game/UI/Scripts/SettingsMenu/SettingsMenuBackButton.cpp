@@ -1,8 +1,8 @@
 #include "game/UI/Scripts/SettingsMenu/SettingsMenuBackButton.h"
 
-#include "engine/core/Log.h"
 #include "engine/data/TypeRegistry.h"
 #include "game/Audio/AudioService.h"
+#include "game/UI/Scripts/MenuService.h"
 #include "game/UI/Scripts/PlayerMenu/ConfirmMenu.h"
 
 namespace game {
@@ -43,8 +43,7 @@ void SettingsMenuBackButton::CloseMenu() {
     _closing = true;
     AudioService::PlaySound("audio_ui_general_back");
     DisableInput();
-    // The menu service does not hold the settings screen yet: nothing can write and close it.
-    engine::Log::Warning("The settings screen cannot be closed: the menu service holds no settings screen");
+    MenuService::CloseSettings();
 }
 
 }  // namespace game
