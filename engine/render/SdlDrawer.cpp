@@ -55,8 +55,9 @@ void SdlDrawer::Draw(const DrawList& list) {
         if (clipEmpty_) continue;
         switch (command.kind) {
             case DrawKind::Quad:
-                if (command.texture) DrawPicture(command, TextureFor(command.texture));
-                else DrawQuad(command, command.sprite ? TextureFor(*command.sprite) : nullptr);
+                if (command.texture) DrawPicture(command, TextureFor(command.texture), command.texture->IsOpaque());
+                else if (command.sprite) DrawPicture(command, TextureFor(*command.sprite), false);
+                else DrawQuad(command, nullptr);
                 break;
             case DrawKind::Placeholder: DrawPlaceholder(command); break;
             case DrawKind::Glyph:
@@ -139,12 +140,12 @@ void SdlDrawer::DrawQuad(const DrawCommand& command, SDL_Texture* texture) {
     SDL_RenderGeometry(renderer_, texture, vertices, 4, kIndices, 6);
 }
 
-void SdlDrawer::DrawPicture(const DrawCommand& command, SDL_Texture* texture) {
+void SdlDrawer::DrawPicture(const DrawCommand& command, SDL_Texture* texture, bool opaque) {
     const auto& c = command.corners;
     const bool upright = c[0].x == c[1].x && c[2].x == c[3].x && c[0].y == c[3].y && c[1].y == c[2].y;
     if (!upright || !texture) return DrawQuad(command, texture);
-    // SDL's software renderer garbles one triangle of a large texture drawn as geometry; an
-    // upright picture (a video frame) is copied as a rectangle instead.
+    // SDL's software renderer garbles one triangle of a large or much stretched texture drawn as
+    // geometry (a video frame, a backdrop); an upright picture is copied as a rectangle instead.
     int width = 0, height = 0;
     SDL_QueryTexture(texture, nullptr, nullptr, &width, &height);
     const glm::vec2 uvMin = glm::min(command.uv[1], command.uv[3]), uvMax = glm::max(command.uv[1], command.uv[3]);
@@ -157,11 +158,12 @@ void SdlDrawer::DrawPicture(const DrawCommand& command, SDL_Texture* texture) {
     const int flip = (c[0].x > c[2].x) != (command.uv[0].x > command.uv[2].x) ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE;
     const int flop = (c[0].y > c[2].y) != (command.uv[0].y < command.uv[2].y) ? SDL_FLIP_VERTICAL : SDL_FLIP_NONE;
     const SDL_Color tint = ToSdl(command.color);
+    if (tint.a == 0) return;
     SDL_SetTextureColorMod(texture, tint.r, tint.g, tint.b);
     SDL_SetTextureAlphaMod(texture, tint.a);
     // An opaque picture at full alpha covers what is under it: copying beats blending by far in
     // software, where a full-screen video frame is drawn for every screenshot.
-    const bool covers = command.texture->IsOpaque() && tint.a == 255;
+    const bool covers = opaque && tint.a == 255;
     SDL_SetTextureBlendMode(texture, covers ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     SDL_RenderCopyExF(renderer_, texture, &source, &target, 0.0, nullptr, static_cast<SDL_RendererFlip>(flip | flop));
 }

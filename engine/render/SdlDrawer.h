@@ -37,8 +37,9 @@ private:
         int ascent = 0;
     };
     void DrawQuad(const DrawCommand& command, SDL_Texture* texture);
-    /// A render texture's quad: copied as a rectangle when upright, else drawn as a quad.
-    void DrawPicture(const DrawCommand& command, SDL_Texture* texture);
+    /// A textured quad (a sprite or a render texture): copied as a rectangle when upright, else
+    /// drawn as a quad. An opaque picture at full alpha is copied without blending.
+    void DrawPicture(const DrawCommand& command, SDL_Texture* texture, bool opaque);
     void DrawPlaceholder(const DrawCommand& command);
     void DrawGlyph(const Font& font, int pixelSize, char32_t code, bool bold, bool italic, glm::vec2 origin,
                    const Color& color);

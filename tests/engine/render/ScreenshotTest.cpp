@@ -1,5 +1,7 @@
 // Drawing headless through the software renderer: a small UI scene over a world quad, checked
 // pixel by pixel where known elements must be, and written as a PNG as the runner does.
+#include <cstdlib>
+
 #include <gtest/gtest.h>
 
 #include "engine/core/GameObject.h"
@@ -88,6 +90,25 @@ TEST_F(Screenshot, APictureLessSpriteIsAReadablePlaceholder) {
         for (int y = 300; y < 380; ++y)
             if (software.PixelAt(x, y).x > 200) ++lit;
     EXPECT_GT(lit, 200) << "the label's glyphs are drawn";
+}
+
+// A small picture stretched over the whole screen (a backdrop, a dimmer) is drawn whole: the
+// software renderer garbles such a picture when it is drawn as two triangles.
+TEST_F(Screenshot, APictureStretchedOverTheScreenIsDrawnWhole) {
+    engine::SoftwareBackend& software = UseSoftware();
+    content().Write("sprites/Backdrop.svg",
+                    R"(<svg xmlns="http://www.w3.org/2000/svg" width="320" height="180"><rect width="320" height="180" fill="#3080c0"/></svg>)");
+    ASSERT_NE(LoadScene("Backdrop", uitest::Scene(Json::array({CanvasObject(
+                                        "Canvas", {Rect("Backdrop", 0, 0, 1920, 1080, Json::array({ImageComponent({{"sprite", "Backdrop"}})}))})}))),
+              nullptr);
+    Step();
+    int wrong = 0;
+    for (int y = 2; y < 1080; y += 41)
+        for (int x = 2; x < 1920; x += 37) {
+            const glm::u8vec4 p = software.PixelAt(x, y);
+            if (std::abs(p.x - 0x30) > 2 || std::abs(p.y - 0x80) > 2 || std::abs(p.z - 0xc0) > 2) ++wrong;
+        }
+    EXPECT_EQ(wrong, 0) << "pixels of the sampled grid that are not the picture's colour";
 }
 
 TEST_F(Screenshot, TheRunnerWritesScreenshotsHeadless) {
