@@ -1,5 +1,6 @@
 #include "engine/audio/RecordingAudioBackend.h"
 
+#include "engine/audio/Sound.h"
 #include "engine/core/Engine.h"
 
 namespace engine {
@@ -13,6 +14,7 @@ void RecordingAudioBackend::Play(VoiceId voice, const VoiceStart& start, const V
     HeardVoice heard;
     heard.id = voice;
     heard.file = start.file.filename().string();
+    heard.sampleLength = start.samples ? start.samples->length() : 0.0;
     heard.event = start.event;
     heard.loop = start.loop;
     heard.startTime = Now();
