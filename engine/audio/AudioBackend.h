@@ -3,7 +3,9 @@
 // what plays, when it ends and how loud it is; a backend only starts, mixes and stops voices.
 // Two exist: RecordingAudioBackend (headless and tests: no device, every voice is written down
 // with its times and mix) and SdlMixerBackend (the window: SDL2_mixer decodes OGG and WAV and
-// plays them, and decoded samples, on the audio device). All calls come from the main thread.
+// plays them, and decoded samples, on the audio device). Calls come one at a time, under the
+// model's lock: from the main thread, and also from a callback on the audio thread that stops
+// an instance.
 #include <cstdint>
 #include <filesystem>
 #include <memory>

@@ -219,8 +219,7 @@ std::vector<std::string> AudioSystem::StartedPaths() const {
 
 void AudioSystem::RecordLocked(std::string what, std::string path, std::string name, float value) {
     if (!recordCalls_) return;
-    const double now = Engine::TryCurrent() ? Engine::Current().clock().unscaledTime : 0.0;
-    calls_.push_back({now, std::move(what), std::move(path), std::move(name), value});
+    calls_.push_back({clock_.Now(), std::move(what), std::move(path), std::move(name), value});
 }
 
 float AudioSystem::ParameterSeekSpeed(const std::string& name) const {

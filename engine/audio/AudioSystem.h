@@ -31,6 +31,7 @@
 
 #include "engine/audio/AudioBackend.h"
 #include "engine/audio/AudioBank.h"
+#include "engine/audio/AudioClock.h"
 #include "engine/audio/AudioEventInstance.h"
 #include "engine/audio/AudioTable.h"
 #include "engine/core/Engine.h"
@@ -144,6 +145,7 @@ private:
     std::vector<Pending> pending_;
     bool recordCalls_ = true;
     std::vector<AudioCall> calls_;
+    AudioClock clock_;
 
     std::thread callbackThread_;
     std::mutex queueMutex_;

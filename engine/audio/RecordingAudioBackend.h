@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/audio/AudioBackend.h"
+#include "engine/audio/AudioClock.h"
 
 namespace engine {
 
@@ -38,6 +39,7 @@ public:
 
 private:
     HeardVoice* Find(VoiceId voice);
+    AudioClock clock_;
     std::vector<HeardVoice> heard_;
     std::unordered_map<VoiceId, std::size_t> playing_;  // voice -> index in heard_
 };
