@@ -1,6 +1,7 @@
 // Decoding and drawing a 720p clip, per frame, against the 16.7 ms of a 60 fps frame: the demo's
 // studio logo (1280 x 720, 30 fps) played headless into its render texture, and the frame that
-// shows it drawn by the software renderer (what the headless screenshots use).
+// shows it drawn by the software renderer (what the headless screenshots use); and the one-time
+// cost of decoding its 4 s soundtrack whole, paid in the frame that opens the clip.
 #include <benchmark/benchmark.h>
 
 #include <memory>
@@ -12,6 +13,7 @@
 #include "engine/render/RenderSystem.h"
 #include "engine/render/RenderTexture.h"
 #include "engine/render/SoftwareBackend.h"
+#include "engine/video/ClipSoundtrack.h"
 #include "engine/video/VideoDecoder.h"
 
 namespace {
@@ -62,6 +64,20 @@ void BM_DrawClipFrameInSoftware(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_DrawClipFrameInSoftware)->Unit(benchmark::kMillisecond);
+
+// The logo clip's whole soundtrack decoded and converted to 44.1 kHz stereo samples.
+void BM_DecodeClipSoundtrack(benchmark::State& state) {
+    for (auto _ : state) {
+        std::string error;
+        auto sound = engine::ClipSoundtrack::Decode(CASEBOOK_SOURCE_CONTENT "/video/studio_logo.mkv", "logo", error);
+        if (!sound) {
+            state.SkipWithError("the demo clips are made at build time");
+            return;
+        }
+        benchmark::DoNotOptimize(sound.get());
+    }
+}
+BENCHMARK(BM_DecodeClipSoundtrack)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

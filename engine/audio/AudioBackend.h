@@ -3,13 +3,17 @@
 // what plays, when it ends and how loud it is; a backend only starts, mixes and stops voices.
 // Two exist: RecordingAudioBackend (headless and tests: no device, every voice is written down
 // with its times and mix) and SdlMixerBackend (the window: SDL2_mixer decodes OGG and WAV and
-// plays them on the audio device). All calls come from the main thread.
+// plays them, and decoded samples, on the audio device). Calls come one at a time, under the
+// model's lock: from the main thread, and also from a callback on the audio thread that stops
+// an instance.
 #include <cstdint>
 #include <filesystem>
+#include <memory>
 #include <string>
 
 namespace engine {
 
+struct SampleBuffer;
 using VoiceId = std::uint64_t;
 
 struct VoiceMix {
@@ -18,9 +22,10 @@ struct VoiceMix {
 };
 
 struct VoiceStart {
-    std::filesystem::path file;  // absolute path of the sound file
+    std::filesystem::path file;  // absolute path of the sound file; empty when `samples` are given
     std::string event;           // the event it plays for, for the record
     bool loop = false;
+    std::shared_ptr<const SampleBuffer> samples;  // decoded sound to play instead of a file
 };
 
 class AudioBackend {

@@ -53,14 +53,23 @@ bool AudioSystem::LoadBank(const std::string& name, bool) {
     }
     auto* table = bank->table.empty() ? nullptr : Resources::Load<AudioTable>(bank->table);
     if (!bank->table.empty() && !table) Log::Error("audio table not found: " + bank->table + " (bank " + name + ")");
+    const std::vector<AudioTableEntry> entries = table ? TableEntries(*table) : std::vector<AudioTableEntry>();
     std::lock_guard lock(mutex_);
     loadedBanks_.push_back(name);
     for (const auto& event : bank->events) events_[event.path] = event;
     for (const auto& parameter : bank->parameters) seekSpeeds_[parameter.name] = parameter.seekSpeed;
-    if (table)
-        for (const auto& entry : table->entries) table_[entry.key] = entry;
+    for (const auto& entry : entries) table_[entry.key] = entry;
     RecordLocked("bank", name);
     return true;
+}
+
+std::vector<AudioTableEntry> AudioSystem::TableEntries(const AudioTable& table) const {
+    std::vector<AudioTableEntry> entries = table.FolderEntries(Resolve({}));
+    if (!table.folder.empty() && entries.empty())
+        Log::Warning("audio table " + table.assetName() + ": no recordings in " + (Resolve({}) / table.folder).string());
+    // Entries written out come last, so they win over a recording of the same key.
+    entries.insert(entries.end(), table.entries.begin(), table.entries.end());
+    return entries;
 }
 
 bool AudioSystem::IsBankLoaded(const std::string& name) const {
@@ -94,6 +103,24 @@ std::shared_ptr<AudioEventInstance> AudioSystem::PlayOneShot(const std::string& 
     return instance;
 }
 
+std::shared_ptr<AudioEventInstance> AudioSystem::PlaySound(std::shared_ptr<Sound> sound, const std::string& bus) {
+    if (!sound) return nullptr;
+    AudioEventInfo info;
+    info.path = "sound:/" + sound->name;
+    info.bus = bus;
+    info.programmer = true;
+    std::shared_ptr<AudioEventInstance> instance;
+    {
+        std::lock_guard lock(mutex_);
+        instance.reset(new AudioEventInstance(*this, std::move(info)));
+        instance->programmerSound_ = std::move(sound);
+        live_.push_back(instance);
+    }
+    instance->Start();
+    instance->Release();
+    return instance;
+}
+
 std::size_t AudioSystem::LiveInstanceCount() const {
     std::lock_guard lock(mutex_);
     return live_.size();
@@ -113,7 +140,7 @@ std::shared_ptr<Sound> AudioSystem::CreateSound(const std::filesystem::path& fil
         Log::Error("cannot read sound file: " + resolved.string());
         return nullptr;
     }
-    auto sound = std::make_shared<Sound>(Sound{file.filename().string(), resolved, *length, -1});
+    auto sound = std::make_shared<Sound>(Sound{file.filename().string(), resolved, *length, -1, nullptr});
     std::lock_guard lock(mutex_);
     RecordLocked("sound", sound->name);
     return sound;
@@ -168,6 +195,11 @@ void AudioSystem::SetListenerPosition(const glm::vec3& position) {
     listener_ = position;
 }
 
+glm::vec3 AudioSystem::GetListenerPosition() const {
+    std::lock_guard lock(mutex_);
+    return listener_;
+}
+
 void AudioSystem::RecordCalls(bool on) {
     std::lock_guard lock(mutex_);
     recordCalls_ = on;
@@ -187,8 +219,7 @@ std::vector<std::string> AudioSystem::StartedPaths() const {
 
 void AudioSystem::RecordLocked(std::string what, std::string path, std::string name, float value) {
     if (!recordCalls_) return;
-    const double now = Engine::TryCurrent() ? Engine::Current().clock().unscaledTime : 0.0;
-    calls_.push_back({now, std::move(what), std::move(path), std::move(name), value});
+    calls_.push_back({clock_.Now(), std::move(what), std::move(path), std::move(name), value});
 }
 
 float AudioSystem::ParameterSeekSpeed(const std::string& name) const {
@@ -274,16 +305,20 @@ void AudioSystem::BeginLocked(AudioEventInstance& instance) {
         return;
     }
     std::filesystem::path file = info.file;
+    std::shared_ptr<const SampleBuffer> samples;
     if (info.programmer) {
-        file = instance.programmerSound_ ? instance.programmerSound_->file : std::filesystem::path();
-        instance.length_ = instance.programmerSound_ ? instance.programmerSound_->length : 0.0;
+        const Sound* sound = instance.programmerSound_.get();
+        file = sound ? sound->file : std::filesystem::path();
+        samples = sound ? sound->samples : nullptr;
+        instance.length_ = sound ? sound->length : 0.0;
     } else if (info.kind == AudioEventKind::OneShot) {
         instance.length_ = info.length > 0.0f ? info.length : (info.file.empty() ? 0.0 : SoundLengthLocked(info.file));
     }
-    if (file.empty()) return;
+    if (file.empty() && !samples) return;
     instance.voice_ = nextVoice_++;
     instance.mix_ = MixFor(instance);
-    backend_->Play(instance.voice_, {Resolve(file), info.path, Loops(info)}, instance.mix_);
+    backend_->Play(instance.voice_, {file.empty() ? file : Resolve(file), info.path, Loops(info), std::move(samples)},
+                   instance.mix_);
 }
 
 void AudioSystem::AdvanceLocked(AudioEventInstance& instance, double dt) {
@@ -333,7 +368,7 @@ void AudioSystem::FollowMusicTrackLocked(AudioEventInstance& instance) {
     if (file.empty()) return;
     instance.voice_ = nextVoice_++;
     instance.mix_ = MixFor(instance);
-    backend_->Play(instance.voice_, {Resolve(file), instance.info_.path, true}, instance.mix_);
+    backend_->Play(instance.voice_, {Resolve(file), instance.info_.path, true, nullptr}, instance.mix_);
 }
 
 // A bus is scaled by its own volume, by every bus above it ("bus:/", "bus:/SFX" for

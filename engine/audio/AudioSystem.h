@@ -31,6 +31,7 @@
 
 #include "engine/audio/AudioBackend.h"
 #include "engine/audio/AudioBank.h"
+#include "engine/audio/AudioClock.h"
 #include "engine/audio/AudioEventInstance.h"
 #include "engine/audio/AudioTable.h"
 #include "engine/core/Engine.h"
@@ -76,6 +77,11 @@ public:
     std::shared_ptr<Sound> CreateSound(const std::filesystem::path& file);
     std::shared_ptr<Sound> CreateSound(const AudioTableEntry& entry);
 
+    /// Plays a sound once on `bus`, from the next audio update, as an instance of no event (its
+    /// path is "sound:/" + the sound's name): it ends by itself after the sound's length, or when
+    /// stopped. A null sound plays nothing and gives none.
+    std::shared_ptr<AudioEventInstance> PlaySound(std::shared_ptr<Sound> sound, const std::string& bus);
+
     void SetBusVolume(const std::string& bus, float volume);
     float GetBusVolume(const std::string& bus) const;
     void SetGlobalParameter(const std::string& name, float value);
@@ -84,6 +90,7 @@ public:
     /// The value after seeking toward what was set.
     float GetGlobalParameterFinal(const std::string& name) const;
     void SetListenerPosition(const glm::vec3& position);
+    glm::vec3 GetListenerPosition() const;
 
     void UseCallbackThread(bool on);
     /// Returns once every callback queued so far has run.
@@ -101,6 +108,7 @@ private:
     using Pending = std::function<void()>;
     using Live = std::shared_ptr<AudioEventInstance>;
 
+    std::vector<AudioTableEntry> TableEntries(const AudioTable& table) const;
     void RecordLocked(std::string what, std::string path, std::string name = {}, float value = 0.0f);
     void QueueCallbackLocked(AudioEventInstance& instance, AudioCallbackType type);
     void SeekGlobals(double dt);
@@ -137,6 +145,7 @@ private:
     std::vector<Pending> pending_;
     bool recordCalls_ = true;
     std::vector<AudioCall> calls_;
+    AudioClock clock_;
 
     std::thread callbackThread_;
     std::mutex queueMutex_;

@@ -1,21 +1,17 @@
 #include "engine/audio/RecordingAudioBackend.h"
 
-#include "engine/core/Engine.h"
+#include "engine/audio/Sound.h"
 
 namespace engine {
-namespace {
-
-double Now() { return Engine::TryCurrent() ? Engine::Current().clock().unscaledTime : 0.0; }
-
-}  // namespace
 
 void RecordingAudioBackend::Play(VoiceId voice, const VoiceStart& start, const VoiceMix& mix) {
     HeardVoice heard;
     heard.id = voice;
     heard.file = start.file.filename().string();
+    heard.sampleLength = start.samples ? start.samples->length() : 0.0;
     heard.event = start.event;
     heard.loop = start.loop;
-    heard.startTime = Now();
+    heard.startTime = clock_.Now();
     heard.mix = mix;
     playing_[voice] = heard_.size();
     heard_.push_back(std::move(heard));
@@ -27,7 +23,7 @@ void RecordingAudioBackend::SetMix(VoiceId voice, const VoiceMix& mix) {
 
 void RecordingAudioBackend::Stop(VoiceId voice, double fadeSeconds) {
     if (HeardVoice* heard = Find(voice)) {
-        heard->stopTime = Now();
+        heard->stopTime = clock_.Now();
         heard->fade = fadeSeconds;
         playing_.erase(voice);
     }

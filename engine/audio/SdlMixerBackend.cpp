@@ -5,7 +5,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <string>
 
+#include "engine/audio/Sound.h"
 #include "engine/core/Log.h"
 
 namespace engine {
@@ -14,6 +17,26 @@ namespace {
 constexpr int kFrequency = 44100;
 constexpr int kChannels = 64;
 constexpr int kChunkBytes = 1024;
+
+void Put(std::string& bytes, std::uint32_t value, int size) {
+    for (int i = 0; i < size; ++i) bytes.push_back(static_cast<char>((value >> (8 * i)) & 0xFFu));
+}
+
+// The samples as a 16-bit PCM WAV file in memory, which SDL2_mixer converts to the device's form.
+std::string WavOf(const SampleBuffer& samples) {
+    const auto channels = static_cast<std::uint32_t>(samples.channels);
+    const auto rate = static_cast<std::uint32_t>(samples.rate);
+    const auto dataBytes = static_cast<std::uint32_t>(samples.samples.size() * 2);
+    std::string bytes = "RIFF";
+    Put(bytes, 36 + dataBytes, 4);
+    bytes += "WAVEfmt ";
+    Put(bytes, 16, 4), Put(bytes, 1, 2), Put(bytes, channels, 2), Put(bytes, rate, 4);
+    Put(bytes, rate * channels * 2, 4), Put(bytes, channels * 2, 2), Put(bytes, 16, 2);
+    bytes += "data";
+    Put(bytes, dataBytes, 4);
+    for (const std::int16_t sample : samples.samples) Put(bytes, static_cast<std::uint16_t>(sample), 2);
+    return bytes;
+}
 
 }  // namespace
 
@@ -45,6 +68,7 @@ std::unique_ptr<SdlMixerBackend> SdlMixerBackend::Open() {
 SdlMixerBackend::~SdlMixerBackend() {
     Mix_HaltChannel(-1);
     chunks_.clear();
+    sampleChunks_.clear();
     Mix_CloseAudio();
     Mix_Quit();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
@@ -60,8 +84,30 @@ SdlMixerBackend::Chunk* SdlMixerBackend::Load(const std::string& file) {
     return it->second->chunk ? it->second.get() : nullptr;
 }
 
+SdlMixerBackend::Chunk* SdlMixerBackend::Convert(const SampleBuffer& samples) {
+    ForgetFinishedSampleChunks();
+    const std::string wav = WavOf(samples);
+    auto chunk = std::make_unique<Chunk>();
+    chunk->chunk = Mix_LoadWAV_RW(SDL_RWFromConstMem(wav.data(), static_cast<int>(wav.size())), 1);
+    if (!chunk->chunk) {
+        Log::Error(std::string("cannot play decoded sound: ") + Mix_GetError());
+        return nullptr;
+    }
+    sampleChunks_.push_back(std::move(chunk));
+    return sampleChunks_.back().get();
+}
+
+// A converted chunk is freed once no channel plays it any more (a faded-out voice only then).
+void SdlMixerBackend::ForgetFinishedSampleChunks() {
+    std::erase_if(sampleChunks_, [](const std::unique_ptr<Chunk>& held) {
+        for (int channel = 0; channel < Mix_AllocateChannels(-1); ++channel)
+            if (Mix_Playing(channel) && Mix_GetChunk(channel) == held->chunk) return false;
+        return true;
+    });
+}
+
 void SdlMixerBackend::Play(VoiceId voice, const VoiceStart& start, const VoiceMix& mix) {
-    Chunk* chunk = Load(start.file.string());
+    Chunk* chunk = start.samples ? Convert(*start.samples) : Load(start.file.string());
     if (!chunk) return;
     const int channel = Mix_PlayChannel(-1, chunk->chunk, start.loop ? -1 : 0);
     if (channel < 0 || static_cast<std::size_t>(channel) >= channelVoices_.size()) return;

@@ -1,6 +1,6 @@
 #include "engine/video/VideoDecoder.h"
 
-#include <mutex>
+#include "engine/video/FfmpegSupport.h"
 
 extern "C" {
 #include <libavcodec/avcodec.h>
@@ -16,12 +16,6 @@ namespace {
 // One thread decodes a 720p frame in about a millisecond; more would only add frames of delay
 // and wake-ups on a busy machine.
 constexpr int kDecodeThreads = 1;
-
-std::string ErrorText(int code) {
-    char text[AV_ERROR_MAX_STRING_SIZE] = {};
-    av_strerror(code, text, sizeof text);
-    return text;
-}
 
 }  // namespace
 
@@ -48,13 +42,10 @@ struct VideoDecoder::Codec {
 };
 
 std::unique_ptr<VideoDecoder> VideoDecoder::Open(const std::filesystem::path& file, std::string& error) {
-    // FFmpeg would write a line to the console for every flaw it meets in a damaged clip; the
-    // player writes one line of its own to the engine log instead.
-    static std::once_flag quiet;
-    std::call_once(quiet, [] { av_log_set_level(AV_LOG_QUIET); });
+    QuietFfmpegLog();
     auto codec = std::make_unique<Codec>();
     const auto fail = [&error](const std::string& what, int code = 0) {
-        error = code ? what + ": " + ErrorText(code) : what;
+        error = code ? what + ": " + FfmpegErrorText(code) : what;
         return nullptr;
     };
     if (int code = avformat_open_input(&codec->format, file.string().c_str(), nullptr, nullptr); code < 0)
@@ -88,7 +79,7 @@ glm::ivec2 VideoDecoder::size() const { return {codec_->context->width, codec_->
 double VideoDecoder::frameRate() const { return codec_->frameRate; }
 
 bool VideoDecoder::Fail(const std::string& what, int code) {
-    error_ = what + " at frame " + std::to_string(frameIndex_ + 1) + ": " + ErrorText(code);
+    error_ = what + " at frame " + std::to_string(frameIndex_ + 1) + ": " + FfmpegErrorText(code);
     return false;
 }
 

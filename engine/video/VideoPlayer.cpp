@@ -2,18 +2,29 @@
 
 #include <cmath>
 
+#include "engine/audio/AudioEventInstance.h"
+#include "engine/audio/AudioSystem.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/data/TypeRegistry.h"
 #include "engine/render/RenderTexture.h"
+#include "engine/video/ClipSoundtrack.h"
 #include "engine/video/VideoDecoder.h"
 
 namespace engine {
 
 CASEBOOK_REGISTER_RECORD(VideoClip)
 CASEBOOK_REGISTER_COMPONENT(VideoPlayer)
+
+namespace {
+
+// A clip's sound mixes with the sound effects: the effects volume applies to it, and the
+// snapshots that mute music and ambience during a cutscene leave it.
+constexpr const char* kSoundtrackBus = "bus:/SFX";
+
+}  // namespace
 
 VideoPlayer::VideoPlayer() = default;
 VideoPlayer::~VideoPlayer() = default;
@@ -43,7 +54,27 @@ bool VideoPlayer::Open() {
         return false;
     }
     ShowDecodedFrame();
+    LoadSoundtrack();
     return true;
+}
+
+void VideoPlayer::LoadSoundtrack() {
+    if (soundtrackClip_ == clip) return;
+    soundtrackClip_ = clip;
+    std::string error;
+    soundtrack_ = ClipSoundtrack::Decode(Engine::Current().contentRoot() / clip->file, ClipName(), error);
+    if (!soundtrack_) Log::Error("video clip " + ClipName() + " plays silent: " + error);
+}
+
+void VideoPlayer::StartSoundtrack() {
+    StopSoundtrack();
+    if (soundtrack_ && soundtrackClip_ == clip)
+        playingSoundtrack_ = Engine::Current().Get<AudioSystem>().PlaySound(soundtrack_, kSoundtrackBus);
+}
+
+void VideoPlayer::StopSoundtrack() {
+    if (playingSoundtrack_) playingSoundtrack_->Stop();
+    playingSoundtrack_.reset();
 }
 
 void VideoPlayer::Play() {
@@ -52,13 +83,17 @@ void VideoPlayer::Play() {
     playing_ = decoder_ || Open();
     time_ = 0.0;
     frame_ = playing_ ? 0 : frame_;
+    if (playing_) StartSoundtrack();
 }
 
 void VideoPlayer::Stop() {
     playing_ = false;
     time_ = 0.0;
     decoder_.reset();
+    StopSoundtrack();
 }
+
+void VideoPlayer::OnDisable() { Stop(); }
 
 float VideoPlayer::frameRate() const {
     return playing_ && decoder_ ? static_cast<float>(decoder_->frameRate()) : 0.0f;
@@ -95,6 +130,7 @@ void VideoPlayer::End() {
     if (decoder_ && decoder_->frameIndex() != frame_) ShowDecodedFrame();
     playing_ = false;
     decoder_.reset();
+    StopSoundtrack();
 }
 
 }  // namespace engine

@@ -10,8 +10,14 @@
 // played so far, decoding past any it has no time to show. The target texture may be swapped or
 // dropped at any time; the picture is scaled to the texture's size.
 //
+// A clip's soundtrack (ClipSoundtrack) is decoded when the clip is opened and played through the
+// audio model on "bus:/SFX" from Play, on the same real-time clock as the frames; it stops when
+// the clip ends or is stopped, and when the player is disabled (which stops the clip). It is
+// heard through the audio backend in use: SDL2_mixer in the window, the recording one headless.
+//
 // A missing or damaged clip is logged once and skipped as if it had ended: IsPlaying is false
-// from then on (a clip damaged part way ends at its last good frame).
+// from then on (a clip damaged part way ends at its last good frame). A clip whose audio stream
+// is missing or damaged is logged once and plays silent.
 #include <memory>
 #include <string>
 
@@ -21,8 +27,10 @@
 
 namespace engine {
 
+class AudioEventInstance;
 class RenderTexture;
 class VideoDecoder;
+struct Sound;
 
 class VideoClip final : public Record {
 public:
@@ -50,6 +58,7 @@ public:
     std::shared_ptr<RenderTexture> targetTexture;
 
     void Update() override;
+    void OnDisable() override;
 
 private:
     /// Opens the clip and shows its first frame; false (logged once) when it cannot be played.
@@ -57,11 +66,17 @@ private:
     void AdvanceTo(long due);
     void ShowDecodedFrame();
     void End();
+    void LoadSoundtrack();
+    void StartSoundtrack();
+    void StopSoundtrack();
     std::string ClipName() const;
 
     std::unique_ptr<VideoDecoder> decoder_;
     const VideoClip* openClip_ = nullptr;    // the clip decoder_ reads
     const VideoClip* failedClip_ = nullptr;  // a clip that could not be played: not tried again
+    const VideoClip* soundtrackClip_ = nullptr;  // the clip soundtrack_ was decoded from (none: silent)
+    std::shared_ptr<Sound> soundtrack_;
+    std::shared_ptr<AudioEventInstance> playingSoundtrack_;
     bool preparing_ = false;
     bool playing_ = false;
     double time_ = 0.0;

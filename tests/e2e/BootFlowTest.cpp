@@ -74,18 +74,24 @@ TEST_F(BootFlow, BootsThroughTheServicesAndTheSplashToTheMainMenu) {
     ASSERT_TRUE(StepUntil([&] { return CurrentArea() == "MainMenuArea"; }, 10));
     EXPECT_NEAR(engine::Time::unscaledTime() - splashStart, 5.3, 0.05) << "the main menu is asked for at 5.3 s";
     const auto& heard = engine().Get<engine::AudioSystem>().Recording()->Heard();
-    ASSERT_FALSE(heard.empty());
-    EXPECT_EQ(heard[0].file, "logo_splash.ogg") << "the splash's sound is the first heard";
-    EXPECT_NEAR(heard[0].startTime - splashStart, 1.0, 0.05) << "1 s into the splash";
-    EXPECT_NEAR(heard[0].stopTime - heard[0].startTime, 2.0, 0.05) << "for the length of its file";
+    // The splash's sound and the logo clip's soundtrack are the first heard, together.
+    ASSERT_GE(heard.size(), 2u);
+    const auto chime = std::find_if(heard.begin(), heard.begin() + 2, [](const auto& v) { return v.file == "logo_splash.ogg"; });
+    const auto clip = std::find_if(heard.begin(), heard.begin() + 2, [](const auto& v) { return v.event == "sound:/StudioLogoVideo"; });
+    ASSERT_NE(chime, heard.begin() + 2);
+    ASSERT_NE(clip, heard.begin() + 2);
+    EXPECT_NEAR(chime->startTime - splashStart, 1.0, 0.05) << "1 s into the splash";
+    EXPECT_NEAR(chime->stopTime - chime->startTime, 2.0, 0.05) << "for the length of its file";
+    EXPECT_DOUBLE_EQ(clip->startTime, chime->startTime);
+    EXPECT_NEAR(clip->stopTime - clip->startTime, 4.0, 0.05) << "for the length of the clip";
 
     ASSERT_TRUE(StepUntil([&] { return engine::SceneManager::GetSceneByName("MainMenu") != nullptr; }, 5));
     ASSERT_TRUE(StepUntil([] { return !game::InstanceService::LoadingScene; }, 6));
     EXPECT_TRUE(engine::GameObject::Find("MainMenuCanvas/Title"));
     auto* fade = engine::GameObject::Find("Services/FadeCanvas/Fade")->GetComponent<engine::Image>();
     EXPECT_LT(fade->alpha(), 0.05f) << "the fade has revealed the menu";
-    ASSERT_EQ(heard.size(), 2u);
-    EXPECT_EQ(heard[1].file, "music_camp.ogg") << "the main menu begins the music with its area's track";
+    ASSERT_EQ(heard.size(), 3u);
+    EXPECT_EQ(heard[2].file, "music_camp.ogg") << "the main menu begins the music with its area's track";
     EXPECT_EQ(log.Count("[GAME SETUP] "), 1);
 }
 

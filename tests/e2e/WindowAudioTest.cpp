@@ -1,6 +1,7 @@
 // The game in its window under a virtual display (xvfb-run), heard through SDL2_mixer on SDL's
 // disk audio driver, which writes what is played to a file as it would reach the speakers: the
-// studio splash's three-note chime must be in it, after a silent start.
+// studio splash's three-note chime must be in it, after a silent start, and the logo clip's quiet
+// soundtrack after the chime.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -58,7 +59,7 @@ TEST(WindowAudio, TheSplashChimeIsHeardThroughTheAudioDevice) {
     const std::string command = "xvfb-run -a env ASAN_OPTIONS=detect_leaks=0 SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE=" +
                                 testsupport::ShellQuote(heard.string()) + " " +
                                 testsupport::ShellQuote(binary ? binary : CASEBOOK_BINARY_DIR "/casebook") +
-                                " --frames 200 --data-dir " + testsupport::ShellQuote((dir.path() / "data").string());
+                                " --frames 290 --data-dir " + testsupport::ShellQuote((dir.path() / "data").string());
     const testsupport::CommandOutcome run = testsupport::RunCommand(command, true);
     ASSERT_EQ(run.exitCode, 0) << run.output;
     ASSERT_NE(run.output.find("audio: disk"), std::string::npos) << "the window opened SDL's disk audio\n" << run.output;
@@ -70,4 +71,7 @@ TEST(WindowAudio, TheSplashChimeIsHeardThroughTheAudioDevice) {
     ASSERT_GE(onsets.size(), 3u) << "the chime's three notes";
     EXPECT_NEAR(onsets[1] - onsets[0], 0.3, 0.06);
     EXPECT_NEAR(onsets[2] - onsets[1], 0.3, 0.06);
+    // The clip plays for 4 s from the chime's start; the chime rings out within 2 s.
+    ASSERT_GT(loudness.size(), 85u);
+    for (std::size_t i = 75; i < 85; ++i) EXPECT_GT(loudness[i], kSilent) << "the clip's soundtrack at " << i * 0.05 << " s";
 }

@@ -18,24 +18,11 @@
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "tests/support/EngineFixture.h"
+#include "tests/support/Wav.h"
 
 namespace {
 
-// A mono 16-bit PCM WAV file of `seconds` of a quiet tone.
-std::string Wav(double seconds, int rate = 8000) {
-    const auto samples = static_cast<std::uint32_t>(seconds * rate);
-    std::string bytes;
-    const auto put32 = [&](std::uint32_t v) { for (int i = 0; i < 4; ++i) bytes.push_back(static_cast<char>((v >> (8 * i)) & 0xFF)); };
-    const auto put16 = [&](std::uint16_t v) { bytes.push_back(static_cast<char>(v & 0xFF)), bytes.push_back(static_cast<char>(v >> 8)); };
-    bytes += "RIFF";
-    put32(36 + samples * 2);
-    bytes += "WAVEfmt ";
-    put32(16), put16(1), put16(1), put32(static_cast<std::uint32_t>(rate)), put32(static_cast<std::uint32_t>(rate) * 2), put16(2), put16(16);
-    bytes += "data";
-    put32(samples * 2);
-    for (std::uint32_t i = 0; i < samples; ++i) put16(static_cast<std::uint16_t>(std::lround(3000 * std::sin(i * 0.1))));
-    return bytes;
-}
+using testsupport::Wav;
 
 class AudioModel : public testsupport::EngineFixture {
 protected:
@@ -265,4 +252,28 @@ TEST_F(AudioModel, UnknownBanksAndEventsAreLoggedAndGiveNothing) {
     EXPECT_EQ(audio().CreateInstance("event:/Logo"), nullptr);
     EXPECT_TRUE(log.Contains("audio bank not found: Velt2_Missing"));
     EXPECT_TRUE(log.Contains("audio event not found: event:/Logo"));
+}
+
+// Records are indexed at the first load, so this table's files are all written before it.
+class AudioTableFolder : public testsupport::EngineFixture {
+protected:
+    engine::AudioSystem& audio() { return engine().Get<engine::AudioSystem>(); }
+};
+
+TEST_F(AudioTableFolder, KeysItsRecordingsByFileName) {
+    content().Write("voice/ACT1_camp_DUC_01.ogg", "OggS");
+    content().Write("voice/ACT1_hello.wav", Wav(0.25));
+    content().Write("voice/notes.txt", "not a recording");
+    content().Write("resources/Audio/Folder.json", R"({"type": "AudioTable", "fields": {"folder": "voice",
+        "entries": [{"key": "ACT1_hello", "file": "sounds/camp.wav"}]}})");
+    content().Write("resources/Audio/Lost.json", R"({"type": "AudioTable", "fields": {"folder": "gone"}})");
+    content().Write("resources/Audio/WithFolder.json", R"({"type": "AudioBank", "fields": {"table": "Folder"}})");
+    content().Write("resources/Audio/WithLostFolder.json", R"({"type": "AudioBank", "fields": {"table": "Lost"}})");
+    engine::LogCapture log;
+    ASSERT_TRUE(audio().LoadBank("WithFolder"));
+    EXPECT_EQ(audio().LookupAudioTable("ACT1_camp_DUC_01")->file, "voice/ACT1_camp_DUC_01.ogg");
+    EXPECT_EQ(audio().LookupAudioTable("ACT1_hello")->file, "sounds/camp.wav") << "an entry written out wins";
+    EXPECT_FALSE(audio().LookupAudioTable("notes"));
+    EXPECT_TRUE(audio().LoadBank("WithLostFolder"));
+    EXPECT_TRUE(log.Contains("audio table Lost: no recordings in "));
 }

@@ -1,5 +1,6 @@
 // The video player on the demo's real clips: frames decoded into the target texture on the
-// frame clock (real time), the end of a clip, and damaged or missing clips skipped as ended.
+// frame clock (real time), the clip's soundtrack heard beside them, the end of a clip, and
+// damaged or missing clips (and soundtracks) skipped as ended (or silent).
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -7,6 +8,8 @@
 #include <iterator>
 #include <string>
 
+#include "engine/audio/AudioSystem.h"
+#include "engine/audio/RecordingAudioBackend.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
@@ -14,6 +17,7 @@
 #include "engine/render/RenderTexture.h"
 #include "engine/video/VideoPlayer.h"
 #include "tests/support/EngineFixture.h"
+#include "tests/support/Process.h"
 
 namespace {
 
@@ -93,6 +97,57 @@ TEST_F(Video, StoppingEndsAtOnceAndTheTextureCanBeDropped) {
 
 namespace {
 
+const engine::RecordingAudioBackend& Heard() { return *engine::Engine::Current().Get<engine::AudioSystem>().Recording(); }
+
+// The soundtrack as heard: the voice of the clip's sound, or none.
+const engine::HeardVoice* Soundtrack(const std::string& clip) {
+    for (const engine::HeardVoice& voice : Heard().Heard())
+        if (voice.event == "sound:/" + clip) return &voice;
+    return nullptr;
+}
+
+}  // namespace
+
+TEST_F(Video, TheClipsSoundIsHeardFromPlayOnTheFrameClockUntilItEnds) {
+    engine::VideoPlayer& player = Player(kLogoClip);
+    player.Prepare();
+    Step();
+    EXPECT_FALSE(Soundtrack(kLogoClip)) << "prepared, not yet heard";
+    const double playedAt = engine().clock().unscaledTime;
+    player.Play();
+    Step();
+    const engine::HeardVoice* sound = Soundtrack(kLogoClip);
+    ASSERT_TRUE(sound) << "the clip's sound starts with its first frame";
+    EXPECT_NEAR(sound->startTime, playedAt, 1.0 / 60 + 1e-9);
+    EXPECT_NEAR(sound->sampleLength, 4.0, 0.05) << "the whole soundtrack, decoded";
+
+    engine::Time::setTimeScale(0.0f);  // paused: picture and sound play on together
+    engine().StepSeconds(3.0);
+    EXPECT_TRUE(Soundtrack(kLogoClip)->IsPlaying());
+    engine().StepSeconds(1.2);
+    EXPECT_FALSE(player.IsPlaying());
+    ASSERT_FALSE(Soundtrack(kLogoClip)->IsPlaying());
+    EXPECT_NEAR(Soundtrack(kLogoClip)->stopTime - sound->startTime, 4.0, 0.05) << "it ran for the clip's length";
+}
+
+TEST_F(Video, StoppingOrDisablingThePlayerSilencesTheClip) {
+    engine::VideoPlayer& player = Player(kLogoClip);
+    player.Play();
+    engine().StepSeconds(0.5);
+    player.Stop();
+    EXPECT_FALSE(Heard().Heard().back().IsPlaying());
+
+    player.Play();
+    engine().StepSeconds(0.5);
+    ASSERT_EQ(Heard().Heard().size(), 2u) << "played again, the sound starts again";
+    EXPECT_TRUE(Heard().Heard().back().IsPlaying());
+    player.gameObject()->SetActive(false);
+    EXPECT_FALSE(player.IsPlaying());
+    EXPECT_FALSE(Heard().Heard().back().IsPlaying());
+}
+
+namespace {
+
 std::string Bytes(const std::filesystem::path& file) {
     std::ifstream in(file, std::ios::binary);
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
@@ -166,4 +221,43 @@ TEST_F(DamagedVideo, APlayerWithoutAClipIsLoggedAndNeverPlays) {
     player->Play();
     EXPECT_FALSE(player->IsPlaying());
     EXPECT_TRUE(log.Contains("video clip (none) on Video cannot be played, skipped: no clip"));
+}
+
+// A clip whose sound is missing or damaged shows its pictures in silence, with one log line.
+TEST_F(DamagedVideo, AClipWithoutASoundTrackOrWithADamagedOnePlaysSilent) {
+    const std::filesystem::path logo = std::filesystem::path(CASEBOOK_SOURCE_CONTENT) / "video/studio_logo.mkv";
+    // The soundtrack's Vorbis headers (in the track's codec data) overwritten: no sound can be decoded.
+    std::string damaged = Bytes(logo);
+    for (const char* header : {"\x01vorbis", "\x05vorbis"}) {
+        const std::size_t at = damaged.find(std::string(header, 7));
+        ASSERT_NE(at, std::string::npos) << "the clip has a Vorbis soundtrack";
+        damaged.replace(at + 1, 6, "vorbiX");
+    }
+    content().Write("video/damaged_sound.mkv", damaged);
+    const testsupport::CommandOutcome remux = testsupport::RunCommand(
+        "ffmpeg -hide_banner -loglevel error -y -i " + testsupport::ShellQuote(logo.string()) + " -an -c:v copy " +
+            testsupport::ShellQuote((content().path() / "video/no_sound.mkv").string()),
+        true);
+    ASSERT_EQ(remux.exitCode, 0) << remux.output;
+    const struct {
+        const char* name;
+        const char* logged;
+    } cases[] = {{"damaged_sound", "plays silent: cannot decode its sound"}, {"no_sound", "plays silent: no audio stream"}};
+    for (const auto& c : cases)
+        content().Write(std::string("resources/Video/") + c.name + ".json",
+                        std::string(R"({"type": "VideoClip", "fields": {"file": "video/)") + c.name + R"(.mkv"}})");
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto* player = engine::GameObject::Create(c.name)->AddComponent<engine::VideoPlayer>();
+        player->clip = engine::Resources::Load<engine::VideoClip>(c.name);
+        engine::LogCapture log;
+        player->Play();
+        player->Stop();
+        player->Play();
+        EXPECT_EQ(log.Count(std::string("video clip ") + c.name + " " + c.logged), 1) << "logged once";
+        engine().StepSeconds(3.0);
+        EXPECT_TRUE(player->IsPlaying()) << "the pictures play on";
+        EXPECT_GE(player->frame(), 89);
+        EXPECT_FALSE(Soundtrack(c.name));
+    }
 }
