@@ -81,7 +81,7 @@ objects = [
             "target": "Detective", "cam": "CameraRig/ShakeParent/Main Camera",
             "screenshakeParent": "CameraRig/ShakeParent", "Size": 10,
             "cameraRooms": {"Rooms": [
-                {"ID": "Hall", "Dimensions": [0, 0, 26, 12], "CameraSize": 8},
+                {"ID": "Hall", "Dimensions": [0, 0, 26, 12], "CameraSize": 11},
                 {"ID": "Office", "Dimensions": [0, 11, 12, 10], "CameraSize": 12}]}}}],
      "children": [{"name": "ShakeParent", "children": [
          {"name": "Main Camera", "tag": "MainCamera", "position": [0, 14, -14], "rotation": [45, 0, 0],
@@ -130,13 +130,14 @@ objects = [
              {"type": "BoxCollider", "fields": {"size": [1.0, 0.3, 0.7]}},
              {"type": "InteractObjectClickCollider", "fields": {"interactObject": "velt2_InspectionObject_GuestBook"}}]}]},
 
-    # The room volume in the doorway: walking north through it moves the camera to the office.
-    {"name": "ToOffice", "position": [0, 0.75, 7.0], "components": [
-        {"type": "BoxCollider", "fields": {"isTrigger": True, "size": [2.2, 1.5, 0.6]}},
-        {"type": "OnEnterChangeRoom", "fields": {"RoomID": "Office"}}]},
-    {"name": "ToHall", "position": [0, 0.75, 5.0], "components": [
-        {"type": "BoxCollider", "fields": {"isTrigger": True, "size": [2.2, 1.5, 0.6]}},
+    # The room volumes: each covers its room up to the doorway, so walking through the doorway
+    # leaves one and enters the other, and the camera changes room smoothly.
+    {"name": "RoomVolume_Hall", "position": [0, 0.75, -0.3], "components": [
+        {"type": "BoxCollider", "fields": {"isTrigger": True, "size": [26, 1.5, 11.4]}},
         {"type": "OnEnterChangeRoom", "fields": {"RoomID": "Hall"}}]},
+    {"name": "RoomVolume_Office", "position": [0, 0.75, 11.3], "components": [
+        {"type": "BoxCollider", "fields": {"isTrigger": True, "size": [12, 1.5, 9.4]}},
+        {"type": "OnEnterChangeRoom", "fields": {"RoomID": "Office"}}]},
 
     # The beaver who runs the reception, at work in the office.
     {"name": "NPC_BeaverMom", "position": [2.5, 0, 12.5], "components": [

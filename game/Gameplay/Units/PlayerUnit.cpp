@@ -101,6 +101,8 @@ void PlayerUnit::OnDisable() {
 }
 
 void PlayerUnit::Update() {
+    // The movement action: silent on touch, the stick or the keys where a pad or keyboard is present.
+    CheckMovement();
     MovingUnit::Update();
     StepIdle();
 }
