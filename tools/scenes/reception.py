@@ -41,8 +41,9 @@ def prompt(path, height, npc=None, extra_action=1):
     small_button = {"interactType": "Talk", "extraAction": extra_action}
     if npc:
         small_button["npc"] = npc
-    return {"name": "Prompt", "position": [0, height, 0], "rotation": TILT, "components": [
-        rect((300, 120)),
+    # A rectangle's place is its anchored position: the prompt stands `height` above its object.
+    return {"name": "Prompt", "rotation": TILT, "components": [
+        rect((300, 120), (0, height)),
         {"type": "Canvas", "fields": {"renderMode": "WorldSpace"}},
         {"type": "InteractDot", "fields": {"smallDot": path + "/Prompt/SmallDot", "bigDot1": path + "/Prompt/Talk",
                                            "bigDot2": path + "/Prompt/Inspect",
@@ -124,7 +125,7 @@ objects = [
         {"type": "InteractObject", "fields": interact_fields("velt2_InspectionObject_GuestBook", {
             "inspectionObject": "velt2_InspectionObject_GuestBook", "inspectStateCheck": "c_always"})}],
      "children": [
-         prompt("velt2_InspectionObject_GuestBook", 1.0),
+         prompt("velt2_InspectionObject_GuestBook", 0.9),
          picture("Picture", [0, 0, 0], "Props/GuestBook", (1.0, 0.67), pivot=(0.5, 0.2)),
          {"name": "Click", "tag": "InteractableObject", "components": [
              {"type": "BoxCollider", "fields": {"size": [1.0, 0.3, 0.7]}},
