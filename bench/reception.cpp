@@ -4,10 +4,12 @@
 // while the detective walks back and forth across the hall, round the sofa.
 #include <benchmark/benchmark.h>
 
+#include <filesystem>
 #include <memory>
 
 #include "engine/core/Engine.h"
 #include "engine/core/SceneManager.h"
+#include "engine/data/SceneLoader.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/RenderBackend.h"
 #include "engine/render/RenderSystem.h"
@@ -28,7 +30,9 @@ void BM_ReceptionFrameWhileWalking(benchmark::State& state) {
     engine::EngineConfig config;
     config.headless = true;
     config.contentRoot = CASEBOOK_SOURCE_CONTENT;
+    config.persistentDataPath = std::filesystem::temp_directory_path() / "casebook-bench-reception";
     engine::Engine engine(config);
+    engine::SceneLoader::InstallInto(engine);
     auto backend = std::make_unique<CountingBackend>();
     CountingBackend& counting = *backend;
     engine.Get<engine::RenderSystem>().SetBackend(std::move(backend));
@@ -41,7 +45,8 @@ void BM_ReceptionFrameWhileWalking(benchmark::State& state) {
         state.SkipWithError("the Reception did not load");
         return;
     }
-    const glm::vec3 ends[] = {{6.0f, 0.0f, 3.0f}, {-6.0f, 0.0f, -4.0f}};
+    // From behind the sofa to the counter, where the guest book's prompt opens, and back.
+    const glm::vec3 ends[] = {{6.0f, 0.0f, 3.0f}, {-3.6f, 0.0f, 1.0f}};
     int next = 0;
     for (auto _ : state) {
         if (!player->OnPath && !player->pather->isPathMoving()) {
