@@ -125,7 +125,7 @@ objects = [
         {"type": "InteractObject", "fields": interact_fields("velt2_InspectionObject_GuestBook", {
             "inspectionObject": "velt2_InspectionObject_GuestBook", "inspectStateCheck": "c_always"})}],
      "children": [
-         prompt("velt2_InspectionObject_GuestBook", 0.9),
+         prompt("velt2_InspectionObject_GuestBook", 1.3),
          picture("Picture", [0, 0, 0], "Props/GuestBook", (1.0, 0.67), pivot=(0.5, 0.2)),
          {"name": "Click", "tag": "InteractableObject", "components": [
              {"type": "BoxCollider", "fields": {"size": [1.0, 0.3, 0.7]}},

@@ -8,8 +8,10 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Transform.h"
+#include "engine/render/PostProcessVolume.h"
 #include "game/Dialogue/DialogueService.h"
 #include "game/Gameplay/Camera/CameraFollow.h"
+#include "game/Gameplay/Camera/CameraSepia.h"
 #include "game/Gameplay/Camera/CameraVignette.h"
 #include "game/Utility/SettingsService.h"
 #include "tests/support/EngineFixture.h"
@@ -167,6 +169,23 @@ TEST_F(CameraRig, AShakeMovesTheShakeParentAndEndsItsTimeLaterUnlessTheSettingIs
     settings._screenshake = false;
     rig->Screenshake(game::ScreenshakeStruct{});
     EXPECT_FALSE(rig->screenshaking());
+}
+
+TEST_F(CameraRig, SepiaFadesToItsTargetsAndBackGivingBackTheOverrideFlags) {
+    LoadScene("Grading", R"({"objects": [{"name": "Volume", "components": [
+        {"type": "PostProcessVolume"}, {"type": "CameraSepia"}]}]})", engine::LoadSceneMode::Additive);
+    Step();
+    auto& adjustments = engine::GameObject::Find("Volume")->GetComponent<engine::PostProcessVolume>()->colorAdjustments;
+    adjustments.saturation.value = 10.0f;
+    game::CameraSepia::Instance->SepiaOn();
+    EXPECT_TRUE(adjustments.saturation.overrideState);
+    StepSeconds(0.4f);
+    EXPECT_FLOAT_EQ(adjustments.saturation.value, -68.8f);
+    EXPECT_FLOAT_EQ(adjustments.contrast.value, -15.0f);
+    game::CameraSepia::Instance->SepiaOff();
+    StepSeconds(0.8f);
+    EXPECT_FLOAT_EQ(adjustments.saturation.value, 10.0f);
+    EXPECT_FALSE(adjustments.saturation.overrideState);
 }
 
 TEST(CameraVignette, AWideScreenGetsALighterVignette) {
