@@ -5,6 +5,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/RunStatics.h"
 #include "engine/core/Transform.h"
+#include "engine/data/SceneLoader.h"
 #include "engine/data/TypeRegistry.h"
 #include "engine/physics/Collider.h"
 #include "engine/ui/Image.h"
@@ -18,7 +19,6 @@
 #include "game/Saving/InvestigateMenuSeam.h"
 #include "game/Triggers/Sequences/TriggerService.h"
 #include "game/UI/Scripts/MenuService.h"
-#include "game/Utility/DebugService.h"
 
 namespace game {
 
@@ -140,7 +140,7 @@ void InteractObject::HideMessage() {
 }
 
 bool InteractObject::CanInspect() const {
-    return !inspectionObject.empty() && inspectStateCheck && inspectStateCheck->Output();
+    return inspectionObject && inspectStateCheck && inspectStateCheck->Output();
 }
 
 // No object carries a question set until the interrogation exists, so none offers the
@@ -159,9 +159,10 @@ bool InteractObject::HasDoneInteractions() {
         SetGrey(bigDotTalk, exhausted);
         done = exhausted;
     }
-    if (!inspectionObject.empty()) {
+    if (inspectionObject) {
         const std::vector<std::string> completed = InvestigateMenuSeam::Save();
-        const bool inspected = std::find(completed.begin(), completed.end(), inspectionObject) != completed.end();
+        const bool inspected =
+            std::find(completed.begin(), completed.end(), inspectionObject->assetName()) != completed.end();
         SetGrey(bigDotInspect, inspected);
         done = done && inspected;
     }
@@ -183,7 +184,7 @@ bool InteractObject::DoAction(InteractType type) {
     } else if (type == InteractType::Inspect) {
         if (specialPasswordMenu) specialPasswordMenu->SetActive(true);
         else if (!CanInspect()) return false;
-        else OpenInspection();
+        else MenuService::OpenInvestigateMenu(inspectionObject);
     } else {
         if (_conversationName.empty() || !DialogueService::Instance) return false;
         DialogueService::Instance->PlayConversation(_conversationName);
@@ -192,10 +193,6 @@ bool InteractObject::DoAction(InteractType type) {
     OnDoAction.Invoke();
     return true;
 }
-
-// The inspection menu opens here: MenuService::OpenInvestigateMenu(inspectionObject) once the
-// menu service has its investigation opener. Until then the press is only logged.
-void InteractObject::OpenInspection() { DebugService::Log("open inspection " + inspectionObject); }
 
 // --- conversation and visibility -------------------------------------------------------------
 
@@ -213,7 +210,7 @@ void InteractObject::SetConversation(const std::string& conversationName) {
 void InteractObject::CheckIfConversationPlayable() {
     if (_isDoor || UseTrigger) return;
     const bool hide = !_conversationName.empty() && !DialogueService::IsConversationShowable(_conversationName) &&
-                      inspectionObject.empty();
+                      !inspectionObject;
     gameObject()->SetActive(!hide);
 }
 

@@ -22,6 +22,7 @@
 
 namespace engine {
 class Image;
+class Template;
 }
 
 namespace game {
@@ -57,8 +58,8 @@ public:
     bool UseTrigger = false;
     std::string triggerName;
     engine::TextAsset* conversationAsset = nullptr;
-    /// The asset name of the inspection picture inspect opens; "" none.
-    std::string inspectionObject;
+    /// The inspection picture inspect opens, or none.
+    engine::Template* inspectionObject = nullptr;
     StateCheck* inspectStateCheck = nullptr;
     /// Every action is refused.
     bool dontInterat = false;
@@ -108,7 +109,6 @@ protected:
 private:
     bool CanInspect() const;
     bool CanInterrogate() const;
-    void OpenInspection();
     void RefreshSmallDot();
     void SetGrey(engine::Image* dot, bool grey) const;
 

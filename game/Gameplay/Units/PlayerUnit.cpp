@@ -208,6 +208,7 @@ void PlayerUnit::TryTurningNpcToTalk() {
 }
 
 void PlayerUnit::ReturnNpcDirection() {
+    if (MenuService::Instance) MenuService::Instance->OnCloseInterrogateMenu.Remove(this, &PlayerUnit::ReturnNpcDirection);
     DialogueService::OnEndedConversation.Remove(this, &PlayerUnit::ReturnNpcDirection);
     if (NPCUnit* npc = _talkingUnit.get()) npc->SetDirectionForConversation(_talkingNpcDirection);
     _talkingUnit = nullptr;

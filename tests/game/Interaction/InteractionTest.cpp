@@ -7,6 +7,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
+#include "engine/data/SceneLoader.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "game/Dialogue/DialogueService.h"
@@ -158,7 +159,9 @@ TEST_F(Interaction, TheBigDotsStandInspectLeftOfTalkLeftOfInterrogate) {
 
 TEST_F(Interaction, TheSmallDotTurnsGreyOnceTheConversationIsExhaustedAndThePictureInspected) {
     InteractObject& far = *Object("Far");
-    far.inspectionObject = "picture";
+    engine::Template picture;
+    picture.setName("picture");
+    far.inspectionObject = &picture;
     engine::GameObject* prompt = engine::GameObject::Find("Far/Prompt");
     const engine::Image* small = engine::GameObject::Find("Far/Prompt/Small")->GetComponent<engine::Image>();
     const auto smallSprite = [small] { return small->spriteName(); };
