@@ -11,7 +11,8 @@
 #include "engine/data/TextFile.h"
 #include "engine/data/TypeRegistry.h"
 #include "game/Dialogue/DialogueFileReader.h"
-#include "game/Dialogue/DialogueHooks.h"
+#include "game/Gameplay/Camera/CameraFollow.h"
+#include "game/Gameplay/Units/PlayerUnit.h"
 #include "game/Triggers/Sequences/SequenceTrigger.h"
 #include "game/UI/Scripts/CanvasFinder.h"
 #include "game/UI/Scripts/MenuService.h"
@@ -95,7 +96,7 @@ void DialogueService::PlayConversation(const std::string& convoName) {
         engine::Log::Warning("Conversation " + convoName + " has no lines to play");
         return;
     }
-    if (DialogueHooks::stopPlayerPath) DialogueHooks::stopPlayerPath();
+    if (PlayerUnit::Instance) PlayerUnit::Instance->StopPath();
     BaseDialogue* box = BoxFor(conversation.type);
     if (!box) {
         engine::Log::Error("DialogueService: no dialogue box to play conversation " + convoName);
@@ -127,7 +128,7 @@ void DialogueService::EndConversationEarly() {
 void DialogueService::EndedConversation() {
     if (dialogueCutscene) dialogueCutscene->gameObject()->SetActive(false);
     if (dialogueSpeechBubble) dialogueSpeechBubble->gameObject()->SetActive(false);
-    if (DialogueHooks::teleportCameraToFinalPoint) DialogueHooks::teleportCameraToFinalPoint();
+    if (CameraFollow::Instance) CameraFollow::Instance->TeleportToFinalPointOnPath();
     OnEndedConversation.Invoke();
     if (!NextConversation.empty()) {
         const std::string next = NextConversation;

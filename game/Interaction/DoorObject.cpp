@@ -15,7 +15,10 @@ CASEBOOK_RESET_EACH_RUN([] {
     DoorObject::savables.Clear();
 })
 
-void DoorObject::Awake() { savables.Register(*this, *this); }
+void DoorObject::Awake() {
+    _isDoor = true;
+    savables.Register(*this, *this);
+}
 
 void DoorObject::OnDestroy() { savables.Unregister(*this); }
 

@@ -20,7 +20,10 @@ public:
 
     bool Locked = false;
 
-    static void Describe(engine::Fields<DoorObject>& f) { f("Locked", &DoorObject::Locked); }
+    static void Describe(engine::Fields<DoorObject>& f) {
+        f.Inherit<InteractObject>();
+        f("Locked", &DoorObject::Locked);
+    }
 
     void Awake() override;
     void OnDestroy() override;

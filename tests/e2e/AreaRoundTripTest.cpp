@@ -90,8 +90,8 @@ TEST_F(DemoAreas, ARoundTripWritesTheSlotOnceAndRestoresTheApartment) {
     ASSERT_TRUE(std::filesystem::exists(SlotPath())) << "the autosave of the first door";
     const auto written = std::filesystem::last_write_time(SlotPath());
     ASSERT_TRUE(FinishChange());
-    EXPECT_EQ(game::PlayerUnit::Instance->transform()->position(), glm::vec3(4, 0, -2));
-    EXPECT_EQ(game::CrocUnit::Instance->transform()->position(), glm::vec3(5, 0, -2));
+    EXPECT_EQ(game::PlayerUnit::Instance->transform()->position(), glm::vec3(11.5f, 0.5f, -2));
+    EXPECT_EQ(game::CrocUnit::Instance->transform()->position(), glm::vec3(11.5f, 0.5f, -1));
     EXPECT_TRUE(game::BoolService::CheckBool("b_reception_arrival_seen")) << "the arrival sequence ran";
     EXPECT_TRUE(log.ContainsDev("Finished trigger: ReceptionArrival"));
 

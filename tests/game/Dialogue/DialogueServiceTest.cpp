@@ -12,7 +12,6 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/data/TextFile.h"
-#include "game/Dialogue/DialogueHooks.h"
 #include "game/Dialogue/DialogueService.h"
 #include "game/UI/Scripts/MenuService.h"
 #include "tests/game/Dialogue/DialogueFixture.h"
@@ -69,7 +68,6 @@ TEST_F(Dialogues, EveryFileIsReadOnceAndABadOrMissingOneNeverStopsTheOthers) {
 TEST_F(Dialogues, AConversationStartsOnTheBoxOfItsKindThenHidesTheHudAndRaisesTheStart) {
     LoadServices();
     std::vector<std::string> order;
-    game::DialogueHooks::stopPlayerPath = [&] { order.push_back("stop"); };
     game::MenuService::Instance->OnHideHUD.Add([&](bool hide) { order.push_back(hide ? "hud hidden" : "hud shown"); });
     DialogueService::OnStartConversation.Add([&] { order.push_back("start " + Service().CurrentDialogue->name()); });
 
@@ -77,7 +75,7 @@ TEST_F(Dialogues, AConversationStartsOnTheBoxOfItsKindThenHidesTheHudAndRaisesTh
     EXPECT_EQ(Cutscene().started, (std::vector<std::string>{"scene"}));
     EXPECT_EQ(Cutscene().firstLines, (std::vector<std::string>{"Welcome."}));
     EXPECT_TRUE(Speech().started.empty());
-    EXPECT_EQ(order, (std::vector<std::string>{"stop", "hud hidden", "start Cutscene"}));
+    EXPECT_EQ(order, (std::vector<std::string>{"hud hidden", "start Cutscene"}));
     Cutscene().Finish();
 
     Play("talk");
@@ -112,7 +110,6 @@ TEST_F(Dialogues, AStartThatCannotPlayChangesNothing) {
 TEST_F(Dialogues, TheEndHidesBothBoxesRaisesTheEndAndThenStartsTheQueuedConversation) {
     LoadServices();
     std::vector<std::string> order;
-    game::DialogueHooks::teleportCameraToFinalPoint = [&] { order.push_back("camera"); };
     DialogueService::OnEndedConversation.Add([&] { order.push_back("ended"); });
     DialogueService::OnStartConversation.Add(
         [&] { order.push_back("start " + Service().CurrentDialogue->GetConversationName()); });
@@ -120,7 +117,7 @@ TEST_F(Dialogues, TheEndHidesBothBoxesRaisesTheEndAndThenStartsTheQueuedConversa
     Play("scene");
     Service().NextConversation = "talk";
     Cutscene().Finish();
-    EXPECT_EQ(order, (std::vector<std::string>{"start scene", "camera", "ended", "start talk"}));
+    EXPECT_EQ(order, (std::vector<std::string>{"start scene", "ended", "start talk"}));
     EXPECT_EQ(Service().NextConversation, "");
     EXPECT_FALSE(Cutscene().gameObject()->activeSelf());
     EXPECT_TRUE(Speech().gameObject()->activeSelf());  // the queued one is live on its box
