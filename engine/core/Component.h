@@ -51,9 +51,7 @@ public:
     static void* operator new(std::size_t size);
     static void operator delete(void* place, std::size_t size) noexcept;
     static void* operator new(std::size_t size, std::align_val_t alignment) { return ::operator new(size, alignment); }
-    static void operator delete(void* place, std::size_t size, std::align_val_t alignment) noexcept {
-        ::operator delete(place, size, alignment);
-    }
+    static void operator delete(void* place, std::align_val_t alignment) noexcept { ::operator delete(place, alignment); }
 
     bool Is(ComponentKind kind) const { return (kinds_ >> static_cast<unsigned>(kind)) & 1u; }
     /// This component as a T, or none.

@@ -132,7 +132,7 @@ void* ComponentStorage::Allocate(std::size_t size) {
 void ComponentStorage::Release(void* place, std::size_t size) noexcept {
     if (!place) return;
     if (!Pooled(size)) {
-        ::operator delete(place, size);
+        ::operator delete(place);
         return;
     }
     TheSlabs().Give(place, size);
