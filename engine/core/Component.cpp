@@ -1,11 +1,16 @@
 #include "engine/core/Component.h"
 
+#include "engine/core/ComponentStorage.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
 
 namespace engine {
+
+void* Component::operator new(std::size_t size) { return ComponentStorage::Allocate(size); }
+
+void Component::operator delete(void* place, std::size_t size) noexcept { ComponentStorage::Release(place, size); }
 
 Transform* Component::transform() const { return owner_ ? owner_->transform() : nullptr; }
 

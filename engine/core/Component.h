@@ -21,6 +21,8 @@
 // information. A family class names itself as its KindFamily, so a subclass (an Image is a
 // Graphic) is never mistaken for its family: asking for the subclass casts.
 #include <concepts>
+#include <cstddef>
+#include <new>
 #include <cstdint>
 #include <string>
 #include <type_traits>
@@ -45,6 +47,12 @@ concept ComponentFamily = requires {
 
 class Component : public Object {
 public:
+    // Components live in ComponentStorage, side by side with the others of their size.
+    static void* operator new(std::size_t size);
+    static void operator delete(void* place, std::size_t size) noexcept;
+    static void* operator new(std::size_t size, std::align_val_t alignment) { return ::operator new(size, alignment); }
+    static void operator delete(void* place, std::align_val_t alignment) noexcept { ::operator delete(place, alignment); }
+
     bool Is(ComponentKind kind) const { return (kinds_ >> static_cast<unsigned>(kind)) & 1u; }
     /// This component as a T, or none.
     template <class T>

@@ -34,6 +34,35 @@ public:
         std::vector<NrbfType> memberTypes;
     };
 
+    /// Which class layouts a message has written: the first record of a layout carries its member
+    /// names and types, every later record of an equal layout names that first one's id.
+    class LayoutIds {
+    public:
+        struct Seen {
+            std::int32_t first = 0;  // the id of the first record of an equal layout; 0 for none yet
+            bool noted = false;      // this very layout has been met before
+        };
+        Seen Find(const Layout& layout) const;
+        /// Notes a record of `layout` with `id`, given what Find answered for it.
+        void Note(const Layout& layout, std::int32_t id, Seen seen);
+
+    private:
+        std::unordered_map<const Layout*, std::int32_t> ids_;
+        std::vector<std::pair<const Layout*, std::int32_t>> firstOfLayout_;
+    };
+
+    /// Library names and the ids the message gives them.
+    using LibraryIds = std::vector<std::pair<std::string, std::int32_t>>;
+    /// The start of a message (the header and the libraries); answers the libraries' ids.
+    static LibraryIds MessageStart(NrbfBytes& bytes, const std::vector<std::string>& libraries);
+    /// The start of a class record with `id`: the whole layout, or when `first` is not 0 a
+    /// reference to the record of that id, which carried an equal one.
+    static void ClassStart(NrbfBytes& bytes, const LibraryIds& libraries, const Layout& layout, std::int32_t id,
+                           std::int32_t first);
+    /// The start of an array record.
+    static void ArrayStart(NrbfBytes& bytes, const LibraryIds& libraries, std::int32_t id, const NrbfType& element,
+                           std::size_t length);
+
     /// Writes a deferred record: its start (ClassRecord or an array header) with `id`, then its values.
     using Body = void (*)(NrbfStreamWriter& writer, const void* subject, std::int32_t id);
 
@@ -72,19 +101,11 @@ private:
         std::int32_t id;
     };
 
-    std::int32_t LibraryId(const std::string& library) const;
-    auto Libraries() const {
-        return [this](const std::string& library) { return LibraryId(library); };
-    }
-    /// The id of the first record of an equal layout, or 0 when `layout` is new (it is then noted).
-    std::int32_t KnownLayout(const Layout& layout, std::int32_t id);
-
     NrbfBytes bytes_;
-    std::vector<std::pair<std::string, std::int32_t>> libraries_;
+    LibraryIds libraries_;
     std::int32_t nextId_ = kRootId + 1;
     std::vector<Deferred> deferred_;
-    std::unordered_map<const Layout*, std::int32_t> layoutIds_;
-    std::vector<std::pair<const Layout*, std::int32_t>> firstOfLayout_;
+    LayoutIds layoutIds_;
 };
 
 }  // namespace engine

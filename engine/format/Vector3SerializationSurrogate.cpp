@@ -17,14 +17,26 @@ NrbfValue Vector3SerializationSurrogate::GetObjectData(const glm::vec3& vector) 
     return NrbfValue::Object(std::move(record));
 }
 
-void Vector3SerializationSurrogate::GetObjectData(NrbfStreamWriter& writer, const glm::vec3& vector) {
+const NrbfStreamWriter::Layout& Vector3SerializationSurrogate::StreamLayout() {
     static const NrbfType single = NrbfType::Primitive(NrbfPrimitiveType::Single);
     static const NrbfStreamWriter::Layout layout(MakeClassName(kTypeName, kAssembly),
                                                  {{"x", single}, {"y", single}, {"z", single}});
-    writer.ClassRecord(layout, writer.NextId());
+    return layout;
+}
+
+void Vector3SerializationSurrogate::GetObjectData(NrbfStreamWriter& writer, const glm::vec3& vector) {
+    writer.ClassRecord(StreamLayout(), writer.NextId());
     writer.Single(vector.x);
     writer.Single(vector.y);
     writer.Single(vector.z);
+}
+
+glm::vec3 Vector3SerializationSurrogate::SetObjectData(NrbfStreamReader& reader) {
+    reader.ClassRecord(StreamLayout(), reader.NextId());
+    const float x = reader.Single();
+    const float y = reader.Single();
+    const float z = reader.Single();
+    return {x, y, z};
 }
 
 std::optional<glm::vec3> Vector3SerializationSurrogate::SetObjectData(const NrbfValue& value) {

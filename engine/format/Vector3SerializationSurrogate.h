@@ -6,6 +6,7 @@
 // x, y and z are all Single; game code treats that as an unreadable save.
 
 #include "engine/format/NrbfClrType.h"
+#include "engine/format/NrbfStreamReader.h"
 #include "engine/format/NrbfStreamWriter.h"
 #include "engine/format/NrbfValue.h"
 
@@ -26,6 +27,11 @@ public:
     /// The same record, written in place into a stream.
     static void GetObjectData(NrbfStreamWriter& writer, const glm::vec3& vector);
     static std::optional<glm::vec3> SetObjectData(const NrbfValue& value);
+    /// The record as GetObjectData wrote it into a stream; NrbfStreamReader::Unexpected for anything else.
+    static glm::vec3 SetObjectData(NrbfStreamReader& reader);
+
+private:
+    static const NrbfStreamWriter::Layout& StreamLayout();
 };
 
 }  // namespace engine

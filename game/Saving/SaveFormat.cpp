@@ -5,6 +5,7 @@
 #include "engine/format/NrbfReader.h"
 #include "engine/format/NrbfWriter.h"
 #include "game/Saving/SaveGraphReader.h"
+#include "game/Saving/SaveStreamReader.h"
 #include "game/Saving/SaveStreamWriter.h"
 
 namespace game {
@@ -33,6 +34,11 @@ FormatResult<SaveFormat::Bytes> SaveFormat::WriteGameSave(const GameSave& save) 
 }
 
 FormatResult<GameSave> SaveFormat::ReadGameSave(std::span<const std::uint8_t> bytes) {
+    // A save the game wrote reads straight from its bytes; any other stream goes through the
+    // object graph, which reads every form the runtime writes and tells what is wrong.
+    if (auto save = SaveStreamReader::Read(bytes, LimitsFor(bytes.size()), CopyBudgetFor(bytes.size()))) {
+        return FormatResult<GameSave>::Ok(std::move(*save));
+    }
     const auto graph = engine::NrbfReader::Read(bytes, LimitsFor(bytes.size()));
     if (!graph) return FormatResult<GameSave>::Fail(graph.Error());
     SaveGraphReader reader(CopyBudgetFor(bytes.size()));

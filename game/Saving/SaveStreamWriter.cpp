@@ -3,29 +3,17 @@
 #include <string>
 #include <utility>
 
-#include "engine/format/NrbfClrType.h"
 #include "engine/format/NrbfCollections.h"
-#include "engine/format/NrbfStreamWriter.h"
-#include "engine/format/Vector3SerializationSurrogate.h"
-#include "game/Saving/SaveSchema.h"
-#include "game/Saving/SaveTypes.h"
+#include "game/Saving/SaveStreamLayout.h"
 
 namespace game {
 namespace {
 
-using engine::NrbfClrType;
-using engine::NrbfType;
 using Writer = engine::NrbfStreamWriter;
-using Layout = Writer::Layout;
 
-const NrbfType& IntType() {
-    static const NrbfType type = SaveTypes::Int().MemberType();
-    return type;
-}
-
-// ---- how each kind of field is declared and written ------------------------------------------
-// Emit<T>::Type() is the .NET type a field of T stands for; Emit<T>::Write writes a value of it
-// where a member or an element of that type stands. Layouts are built once per type, on first use.
+// ---- how each kind of field is written -------------------------------------------------------
+// Emit<T>::Write writes a value of T where a member or an element of its type (StreamLayout<T>)
+// stands.
 
 template <class T>
 struct Emit;
@@ -45,28 +33,24 @@ std::size_t SizeOfAll(const Container& items) {
 
 template <>
 struct Emit<std::string> {
-    static NrbfClrType Type() { return SaveTypes::String(); }
     static void Write(Writer& writer, const std::string& text) { writer.String(text); }
     static std::size_t Size(const std::string& text) { return kRecordBytes + text.size(); }
 };
 
 template <>
 struct Emit<int> {
-    static NrbfClrType Type() { return SaveTypes::Int(); }
     static void Write(Writer& writer, int number) { writer.Int32(number); }
     static std::size_t Size(int) { return 4; }
 };
 
 template <>
 struct Emit<bool> {
-    static NrbfClrType Type() { return SaveTypes::Bool(); }
     static void Write(Writer& writer, bool flag) { writer.Bool(flag); }
     static std::size_t Size(bool) { return 1; }
 };
 
 template <>
 struct Emit<glm::vec3> {
-    static NrbfClrType Type() { return SaveTypes::Vector3(); }
     static void Write(Writer& writer, const glm::vec3& vector) {
         engine::Vector3SerializationSurrogate::GetObjectData(writer, vector);
     }
@@ -79,19 +63,8 @@ struct MemberEmit;
 // A record of the game: a class, so written as a record of its own after the one that refers to it.
 template <class Record>
     requires kIsSavedRecord<Record>
-struct Emit<Record> {
-    static NrbfClrType Type() { return SaveTypes::Record(SaveSchema<Record>::kClass); }
-    static const Layout& RecordLayout() {
-        static const Layout layout = [] {
-            std::vector<std::pair<std::string, NrbfType>> members;
-            ForEachSavedMember<Record>([&members](const auto& member) {
-                using Member = std::decay_t<decltype(member)>;
-                members.emplace_back(member.name, MemberEmit<typename Member::FieldType, Member::kForm>::Declared());
-            });
-            return Layout(Type().RecordClass(), std::move(members));
-        }();
-        return layout;
-    }
+struct Emit<Record> : StreamLayout<Record> {
+    using StreamLayout<Record>::RecordLayout;
     static void Write(Writer& writer, const Record& record) { writer.Reference(&Body, &record); }
     static std::size_t Size(const Record& record) {
         std::size_t size = 2 * kRecordBytes;
@@ -113,11 +86,8 @@ struct Emit<Record> {
 
 // The elements of a list's or set's array: the array record and its elements.
 template <class T>
-struct Elements {
-    static const NrbfType& Type() {
-        static const NrbfType type = Emit<T>::Type().MemberType();
-        return type;
-    }
+struct Elements : ElementsLayout<T> {
+    using ElementsLayout<T>::Type;
     template <class Container>
     static void Write(Writer& writer, const Container& items, std::int32_t id) {
         writer.Array(id, Type(), items.size());
@@ -126,14 +96,8 @@ struct Elements {
 };
 
 template <class T>
-struct Emit<std::vector<T>> {
-    static NrbfClrType Type() { return NrbfClrType::List(Emit<T>::Type()); }
-    static const Layout& ListLayout() {
-        static const Layout layout(Type().RecordClass(), {{"_items", NrbfClrType::ArrayOf(Emit<T>::Type()).MemberType()},
-                                                          {"_size", IntType()},
-                                                          {"_version", IntType()}});
-        return layout;
-    }
+struct Emit<std::vector<T>> : StreamLayout<std::vector<T>> {
+    using StreamLayout<std::vector<T>>::ListLayout;
     static void Write(Writer& writer, const std::vector<T>& items) { writer.Reference(&Body, &items); }
     static std::size_t Size(const std::vector<T>& items) { return 4 * kRecordBytes + SizeOfAll(items); }
     static void Body(Writer& writer, const void* subject, std::int32_t id) {
@@ -148,38 +112,17 @@ struct Emit<std::vector<T>> {
     }
 };
 
-// The comparer record every map and set carries: a class without members, one per collection.
 template <class Key>
 struct Comparer {
-    static NrbfClrType Type() { return NrbfClrType::DefaultComparer(Emit<Key>::Type()); }
-    static void Body(Writer& writer, const void*, std::int32_t id) {
-        static const Layout layout(Type().RecordClass(), {});
-        writer.ClassRecord(layout, id);
-    }
+    static void Body(Writer& writer, const void*, std::int32_t id) { writer.ClassRecord(ComparerLayout<Key>::Layout(), id); }
 };
 
 template <class V>
-struct Emit<engine::OrderedMap<std::string, V>> {
+struct Emit<engine::OrderedMap<std::string, V>> : StreamLayout<engine::OrderedMap<std::string, V>> {
     using Map = engine::OrderedMap<std::string, V>;
-    static NrbfClrType Type() { return SaveTypes::StringMapOf(Emit<V>::Type()); }
-    static NrbfClrType PairType() { return NrbfClrType::KeyValuePair(SaveTypes::String(), Emit<V>::Type()); }
-    // The runtime leaves KeyValuePairs out of an empty map.
-    static const Layout& MapLayout(bool empty) {
-        const auto make = [](bool withPairs) {
-            std::vector<std::pair<std::string, NrbfType>> members = {
-                {"Version", IntType()}, {"Comparer", Comparer<std::string>::Type().MemberType()}, {"HashSize", IntType()}};
-            if (withPairs) members.emplace_back("KeyValuePairs", NrbfClrType::ArrayOf(PairType()).MemberType());
-            return Layout(Type().RecordClass(), std::move(members));
-        };
-        static const Layout full = make(true);
-        static const Layout bare = make(false);
-        return empty ? bare : full;
-    }
-    static const Layout& PairLayout() {
-        static const Layout layout(PairType().RecordClass(),
-                                   {{"key", SaveTypes::String().MemberType()}, {"value", Emit<V>::Type().MemberType()}});
-        return layout;
-    }
+    using StreamLayout<Map>::MapLayout;
+    using StreamLayout<Map>::PairLayout;
+    using StreamLayout<Map>::PairArrayElement;
     static void Write(Writer& writer, const Map& map) { writer.Reference(&Body, &map); }
     static std::size_t Size(const Map& map) {
         std::size_t size = 6 * kRecordBytes;
@@ -196,8 +139,7 @@ struct Emit<engine::OrderedMap<std::string, V>> {
     }
     static void Pairs(Writer& writer, const void* subject, std::int32_t id) {
         const Map& map = *static_cast<const Map*>(subject);
-        static const NrbfType pairType = PairType().MemberType();
-        writer.Array(id, pairType, map.size());
+        writer.Array(id, PairArrayElement(), map.size());
         for (const auto& [key, value] : map) {
             writer.ClassRecord(PairLayout(), writer.NextId());  // a struct, written in place
             writer.String(key);
@@ -207,21 +149,8 @@ struct Emit<engine::OrderedMap<std::string, V>> {
 };
 
 template <>
-struct Emit<engine::OrderedSet<std::string>> {
+struct Emit<engine::OrderedSet<std::string>> : StreamLayout<engine::OrderedSet<std::string>> {
     using Set = engine::OrderedSet<std::string>;
-    static NrbfClrType Type() { return NrbfClrType::HashSet(SaveTypes::String()); }
-    // The runtime leaves Elements out of an empty set.
-    static const Layout& SetLayout(bool empty) {
-        const auto make = [](bool withElements) {
-            std::vector<std::pair<std::string, NrbfType>> members = {
-                {"Version", IntType()}, {"Comparer", Comparer<std::string>::Type().MemberType()}, {"Capacity", IntType()}};
-            if (withElements) members.emplace_back("Elements", NrbfClrType::ArrayOf(SaveTypes::String()).MemberType());
-            return Layout(Type().RecordClass(), std::move(members));
-        };
-        static const Layout full = make(true);
-        static const Layout bare = make(false);
-        return empty ? bare : full;
-    }
     static void Write(Writer& writer, const Set& set) { writer.Reference(&Body, &set); }
     static std::size_t Size(const Set& set) { return 6 * kRecordBytes + SizeOfAll(set); }
     static void Body(Writer& writer, const void* subject, std::int32_t id) {
@@ -240,7 +169,6 @@ struct Emit<engine::OrderedSet<std::string>> {
 // A store the save may lack: null when it is missing.
 template <class T>
 struct Emit<std::optional<T>> {
-    static NrbfClrType Type() { return Emit<T>::Type(); }
     static void Write(Writer& writer, const std::optional<T>& store) {
         if (store) Emit<T>::Write(writer, *store);
         else writer.Null();
@@ -251,13 +179,10 @@ struct Emit<std::optional<T>> {
 // ---- the members' forms ----------------------------------------------------------------------
 
 template <class Field, SavedForm Form>
-struct MemberEmit : Emit<Field> {
-    static NrbfType Declared() { return Emit<Field>::Type().MemberType(); }
-};
+struct MemberEmit : Emit<Field> {};
 
 template <>
 struct MemberEmit<std::vector<int>, SavedForm::Array> {
-    static NrbfType Declared() { return NrbfClrType::ArrayOf(SaveTypes::Int()).MemberType(); }
     static void Write(Writer& writer, const std::vector<int>& numbers) { writer.Reference(&Body, &numbers); }
     static void Body(Writer& writer, const void* subject, std::int32_t id) {
         Elements<int>::Write(writer, *static_cast<const std::vector<int>*>(subject), id);
@@ -292,19 +217,11 @@ struct MemberEmit<std::vector<std::string>, SavedForm::EmptiesAsNull> : MemberEm
     }
 };
 
-// Every stream names the game's library; a save also names the one that holds HashSet.
-template <class Record>
-std::vector<std::string> LibrariesOf() {
-    std::vector<std::string> libraries = {engine::Vector3SerializationSurrogate::kAssembly};
-    if constexpr (std::is_same_v<Record, GameSave>) libraries.emplace_back(NrbfClrType::kSystemCore);
-    return libraries;
-}
-
 }  // namespace
 
 template <class Record>
 std::vector<std::uint8_t> SaveStreamWriter::Write(const Record& record) {
-    Writer writer(LibrariesOf<Record>(), kHeaderBytes + Emit<Record>::Size(record));
+    Writer writer(StreamLibrariesOf<Record>(), kHeaderBytes + Emit<Record>::Size(record));
     Emit<Record>::Body(writer, &record, Writer::kRootId);
     return writer.Finish();
 }

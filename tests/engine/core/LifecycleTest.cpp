@@ -179,6 +179,38 @@ TEST_F(Lifecycle, DestroyingOneComponentLeavesTheObject) {
     EXPECT_TRUE(engine::GameObject::Find("Host"));
 }
 
+namespace {
+struct alignas(64) WideProbe : engine::Behaviour {
+    float lanes[16] = {};
+};
+struct LargeProbe : engine::Behaviour {
+    char notes[4096] = {};
+};
+}  // namespace
+
+// Components share storage with the others of their size: a place freed by a removed component
+// goes to the next one, which is a new component to every handle; components aligned beyond the
+// default, or too large to share, still get their own place.
+TEST_F(Lifecycle, AComponentInTheFreedPlaceOfAnotherIsNewToEveryHandle) {
+    auto* object = engine::GameObject::Create("Host");
+    std::vector<engine::Ref<Probe>> removed;
+    for (int i = 0; i < 3; ++i) removed.emplace_back(object->AddComponent<Probe>());
+    for (const auto& ref : removed) engine::GameObject::Destroy(ref.get());
+    Step();
+    std::vector<Probe*> added;
+    for (int i = 0; i < 3; ++i) added.push_back(object->AddComponent<Probe>());
+    for (const auto& ref : removed) EXPECT_FALSE(ref);
+    EXPECT_EQ(object->GetComponents<Probe>(), added);
+
+    auto* wide = object->AddComponent<WideProbe>();
+    EXPECT_EQ(reinterpret_cast<std::uintptr_t>(wide) % 64, 0u);
+    auto* large = object->AddComponent<LargeProbe>();
+    large->notes[4095] = 'x';
+    engine::GameObject::Destroy(object);
+    Step();
+    EXPECT_FALSE(engine::GameObject::Find("Host"));
+}
+
 TEST_F(Lifecycle, AHookThatThrowsIsLoggedWithTheObjectNameAndTheFrameGoesOn) {
     engine::LogCapture log;
     LoadScene("Faulty", R"({"objects": [

@@ -16,6 +16,7 @@
 #include "engine/os/FileSystem.h"
 #include "game/Saving/SaveFormat.h"
 #include "game/Saving/SaveGraphReader.h"
+#include "game/Saving/SaveStreamReader.h"
 #include "game/Saving/SaveStreamWriter.h"
 #include "game/Saving/SaveTypes.h"
 #include "tests/game/Saving/SaveSample.h"
@@ -348,6 +349,74 @@ TEST(SaveFormat, TheSettingsFileHoldsOneRootString) {
 
 // The bytes the game writes are fixed: the sample and a busy save are kept as written when the
 // writer was last changed on purpose, and every writer since must produce them exactly.
+namespace {
+
+std::optional<game::GameSave> ReadStraight(const Bytes& bytes) {
+    return game::SaveStreamReader::Read(bytes, game::SaveFormat::LimitsFor(bytes.size()),
+                                        game::SaveFormat::CopyBudgetFor(bytes.size()));
+}
+
+engine::FormatResult<game::GameSave> ReadThroughGraph(const Bytes& bytes) {
+    const auto graph = engine::NrbfReader::Read(bytes, game::SaveFormat::LimitsFor(bytes.size()));
+    if (!graph) return engine::FormatResult<game::GameSave>::Fail(graph.Error());
+    game::SaveGraphReader reader(game::SaveFormat::CopyBudgetFor(bytes.size()));
+    game::GameSave save;
+    if (!reader.Read(graph.Value(), save)) return engine::FormatResult<game::GameSave>::Fail(reader.Error());
+    return engine::FormatResult<game::GameSave>::Ok(std::move(save));
+}
+
+}  // namespace
+
+// A save as the game writes it reads straight from its bytes into the same record the object
+// graph gives, to the field: blanks packed as runs of nulls, a nameless flag left out, a missing
+// conversation map, empty stores.
+TEST(SaveFormat, TheGamesOwnSavesReadStraightFromTheirBytesAsThroughTheGraph) {
+    game::GameSave blanks = savetest::BuildSampleSave();
+    blanks.deductionSheets["sheet_many"] = game::DeductionWorkSave(300);
+    blanks.deductionSheets["sheet_many"].currentWords[7] = "Word_Item_7";
+    game::StateBoolData nameless;
+    nameless.Description = "no name";
+    blanks.bools.insert(blanks.bools.begin(), nameless);
+    blanks.conversationStarts.reset();
+    const std::pair<const char*, game::GameSave> cases[] = {{"sample", savetest::BuildSampleSave()},
+                                                           {"busy", savetest::BuildBusySave()},
+                                                           {"empty", game::GameSave()},
+                                                           {"blanks and a nameless flag", blanks}};
+    for (const auto& [name, save] : cases) {
+        const Bytes bytes = game::SaveFormat::WriteGameSave(save).Value();
+        const std::optional<game::GameSave> straight = ReadStraight(bytes);
+        const auto graph = ReadThroughGraph(bytes);
+        ASSERT_TRUE(straight) << name;
+        ASSERT_TRUE(graph.IsOk()) << name << ": " << graph.Error();
+        EXPECT_TRUE(*straight == graph.Value()) << name;
+    }
+}
+
+// Whatever the writer would not have written is left to the graph reader, whose answer stands:
+// a record laid out otherwise reads through it, a damaged one fails with its message, and a save
+// beyond the bounds for its size is refused as before.
+TEST(SaveFormat, StreamsTheWriterWouldNotWriteAreLeftToTheGraphReader) {
+    const Bytes sample = game::SaveFormat::WriteGameSave(savetest::BuildSampleSave()).Value();
+    Bytes truncated(sample.begin(), sample.end() - 40);
+    Bytes wrongFlag = sample;
+    wrongFlag[wrongFlag.size() / 2] ^= 0x5A;
+    game::GameSave tooManyBlanks;
+    tooManyBlanks.deductionSheets["sheet"] = game::DeductionWorkSave(100000);
+    const Bytes cases[] = {Written(SampleGraphWith("inventory", NrbfValue::Null(),
+                                                   NrbfClrType::Dictionary(NrbfClrType::String(), game::SaveTypes::Int()))),
+                           truncated, wrongFlag, game::SaveFormat::WriteGameSave(tooManyBlanks).Value()};
+    for (const Bytes& bytes : cases) {
+        EXPECT_FALSE(ReadStraight(bytes));
+        const auto read = game::SaveFormat::ReadGameSave(bytes);
+        const auto graph = ReadThroughGraph(bytes);
+        ASSERT_EQ(read.IsOk(), graph.IsOk());
+        if (read) EXPECT_TRUE(read.Value() == graph.Value());
+        else EXPECT_EQ(read.Error(), graph.Error());
+    }
+    EXPECT_TRUE(game::SaveFormat::ReadGameSave(cases[0]).IsOk()) << "a null store reads as empty";
+    EXPECT_FALSE(game::SaveFormat::ReadGameSave(cases[3]).IsOk()) << "more blanks than a file of its size may hold";
+}
+
 TEST(SaveFormat, WritesTheKeptBytesOfTheSampleAndTheBusySave) {
     const std::filesystem::path folder = std::filesystem::path(CASEBOOK_TESTS_DIR) / "game/Saving/saves";
     const std::pair<const char*, game::GameSave> cases[] = {{"sample.kwf", savetest::BuildSampleSave()},
