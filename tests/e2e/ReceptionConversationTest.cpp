@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/core/GameObject.h"
+#include "engine/data/ResourceDatabase.h"
 #include "engine/render/Camera.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/RectTransform.h"
@@ -18,6 +19,8 @@
 #include "game/Dialogue/DialogueService.h"
 #include "game/Gameplay/Units/Emotions/AggroImage.h"
 #include "game/Interaction/InteractObject.h"
+#include "game/Localization/LocalizationService.h"
+#include "game/Utility/LanguageData.h"
 #include "game/UI/Scripts/MenuService.h"
 #include "game/Utility/SettingsService.h"
 #include "tests/support/ReceptionScene.h"
@@ -183,6 +186,26 @@ TEST_F(ReceptionTalk, LaterEndsWithTheSonsHappyNotesAndResumesAtTheWelcome) {
     EXPECT_EQ(Beavers().StartSection, "welcome");
     Step();
     EXPECT_EQ(Map(), "Gameplay");
+}
+
+TEST_F(ReceptionTalk, InGermanTheLinesAndOptionsComeFromTheGermanTables) {
+    StartScreenshots();
+    game::LocalizationService::AvailableLanguages.push_back("German");
+    game::LocalizationService::_languageData["German"] = engine::Resources::Load<game::LanguageData>("German");
+    game::SettingsService::Instance().CurrentLanguage = "German";
+    game::LocalizationService::LoadLanguage("German");
+    Play(kBeavers);
+    ASSERT_TRUE(FinishTyping());
+    EXPECT_EQ(Shown(), "Willkommen in Reedwater! Bitte tragen Sie sich ins G\xC3\xA4stebuch ein.");
+    EXPECT_TRUE(bubble->dialogueBoxText->enableAutoSizing()) << "German bubble text fits itself";
+    TapSkip();
+    ASSERT_TRUE(StepUntil([this] { return !OfferedOptions().empty(); }, 2.0));
+    EXPECT_EQ(OfferedOptions(), (std::vector<std::string>{"Erz\xC3\xA4hlen Sie mir von der Laterne",
+                                                          "Darf ich das G\xC3\xA4stebuch sehen?", "Sp\xC3\xA4ter"}));
+    Step(70);  // the skip's fade has lifted
+    Shoot("06_options_german");
+    game::SettingsService::Instance().CurrentLanguage = "English";
+    game::LocalizationService::Reset();
 }
 
 }  // namespace
