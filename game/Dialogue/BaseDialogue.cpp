@@ -270,7 +270,15 @@ void BaseDialogue::ShowOptions(const std::vector<DialogueSectionEndOption>& opti
     }
     optionMenu->Setup(options, _currentCharacter);
     optionMenu->gameObject()->SetActive(true);
+    optionMenu->OnOptionSelected.Remove(this, &BaseDialogue::HideOptions);
     optionMenu->OnOptionSelected.Add(this, &BaseDialogue::HideOptions);
+}
+
+void BaseDialogue::PutOptionsAway() {
+    if (!optionMenu) return;
+    optionMenu->OnOptionSelected.Remove(this, &BaseDialogue::HideOptions);
+    optionMenu->PutAway();
+    optionMenu->gameObject()->SetActive(false);
 }
 
 void BaseDialogue::HideOptions(int index) {
@@ -461,6 +469,8 @@ void BaseDialogue::StopListeningForTriggers() {
 
 void BaseDialogue::KillConversation() {
     StopListeningForTriggers();
+    PutOptionsAway();
+    ShowNextButton(false);
     _currentCharacter = nullptr;
     _inTrigger = _canContinue = _canEnd = _printingLine = false;
     _animationSequence.Kill();

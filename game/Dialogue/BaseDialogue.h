@@ -143,6 +143,8 @@ private:
     void RestoreGameplay() const;
     void AfterSkipFade(int counter);
     void StopListeningForTriggers();
+    /// A killed conversation leaves no option on offer for the next one.
+    void PutOptionsAway();
     void ScheduleAutoPlay();
 
     engine::Tween _autoPlayWait;

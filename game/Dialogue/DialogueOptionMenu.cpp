@@ -39,6 +39,7 @@ void DialogueOptionMenu::Setup(const std::vector<DialogueSectionEndOption>& opti
     if (options.size() > buttonsToSetup.size())
         engine::Log::Error("option menu " + name() + " has " + std::to_string(buttonsToSetup.size()) +
                            " buttons for " + std::to_string(options.size()) + " options; the rest are not offered");
+    PutAway();
     for (std::size_t row = 0; row < options.size() && row < buttonsToSetup.size(); ++row) {
         DialogueOptionButton* button = buttonsToSetup[row];
         if (!button) continue;
@@ -56,15 +57,19 @@ void DialogueOptionMenu::OnButtonPressed(BaseButton* button) {
     AnimateChoice(static_cast<DialogueOptionButton*>(button));
 }
 
+void DialogueOptionMenu::PutAway() {
+    for (DialogueOptionButton* each : buttonsToSetup)
+        if (each) each->gameObject()->SetActive(false);
+    buttons.clear();
+}
+
 engine::Sequence DialogueOptionMenu::AnimateChoice(DialogueOptionButton* button) {
     _hideSequence.Kill(true);
     _hideSequence = engine::Tweens::CreateSequence();
     _hideSequence.SetLink(this);
     const int row = button ? button->GetIndex().y : -1;
     _hideSequence.OnComplete([this, row] {
-        for (DialogueOptionButton* each : buttonsToSetup)
-            if (each) each->gameObject()->SetActive(false);
-        buttons.clear();
+        PutAway();
         OnOptionSelected.Invoke(row);
     });
     return _hideSequence;

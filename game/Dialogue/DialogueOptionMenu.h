@@ -37,6 +37,8 @@ public:
     virtual void Setup(const std::vector<DialogueSectionEndOption>& options, const DialogueCharacter* character);
     virtual void OnButtonPressed(BaseButton* button);
     virtual engine::Sequence AnimateChoice(DialogueOptionButton* button);
+    /// Every button is put away and none is offered.
+    void PutAway();
 
 protected:
     engine::Sequence _hideSequence;

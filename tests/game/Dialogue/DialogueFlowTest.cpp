@@ -111,6 +111,19 @@ TEST_F(DialogueFlow, AStartRefusedWhileAConversationIsLiveLeavesTheLiveOneAsItWa
     EXPECT_EQ(starts, 0);
 }
 
+TEST_F(DialogueFlow, AConversationEndedEarlyAtItsOptionsLeavesNoneForTheNext) {
+    Play("ACT1_reception_beavers");
+    TapSkip();
+    ASSERT_TRUE(StepUntil([this] { return !OfferedOptions().empty(); }, 2.0));
+    DialogueService::EndConversationEarly();  // as the area change does
+    Step();
+    EXPECT_EQ(Map(), "Gameplay");
+    Play("ACT1_reception_after_suspect_monologue");
+    ASSERT_TRUE(FinishTyping());
+    EXPECT_TRUE(OfferedOptions().empty());
+    EXPECT_FALSE(engine::GameObject::FindIncludingInactive("Option0")->activeInHierarchy());
+}
+
 TEST_F(DialogueFlow, SkippingRunsTheLaterCommandsAndFollowsLoneOptionsToTheEnd) {
     AddConversation("chain",
                     "section a\n{\nDuck = One.\n[queue_lantern_followup]\nDuck = Two.\nend-check jump b\n}\n"
