@@ -131,7 +131,8 @@ TEST_F(ReceptionTalk, AnEndWhileAMenuIsOpenLeavesTheMapTheHudAndInteractionsToTh
     ASSERT_TRUE(FinishTyping());
     Tap();
     ASSERT_TRUE(FinishTyping());
-    game::MenuService::Instance->_inMenu = true;
+    game::MenuService::EnterMenu(true);
+    ASSERT_TRUE(game::MenuService::IsInMenu());
     const std::size_t requestsBefore = hudRequests.size();
     Tap();
     ASSERT_TRUE(StepUntil([] { return !DialogueService::InDialogue; }, 2.0));
