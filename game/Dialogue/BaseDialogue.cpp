@@ -18,6 +18,7 @@
 #include "game/Dialogue/DialogueOptionMenu.h"
 #include "game/Dialogue/DialogueService.h"
 #include "game/Dialogue/DialogueSkipper.h"
+#include "game/Dialogue/VoiceOverService.h"
 #include "game/Fonts/FontType.h"
 #include "game/InputSystemPlus/Services/InputService.h"
 #include "game/InputSystemPlus/UI/Buttons/BaseButton.h"
@@ -69,14 +70,14 @@ void BaseDialogue::Awake() {
 
 void BaseDialogue::OnEnable() {
     MenuInput::OnEnable();
-    // Voice: TryStartNextLine listens to VoiceOverService::OnLineFinished from here while active.
+    VoiceOverService::OnLineFinished.Add(this, &BaseDialogue::TryStartNextLine);
 }
 
 void BaseDialogue::OnDisable() {
     MenuInput::OnDisable();
+    VoiceOverService::OnLineFinished.Remove(this, &BaseDialogue::TryStartNextLine);
     _animationSequence.Kill();
     _nextButtonTween.Kill(true);
-    _autoPlayWait.Kill();
 }
 
 std::string BaseDialogue::GetConversationName() const {
@@ -136,7 +137,7 @@ void BaseDialogue::ShowLine() {
     TriggerService::OnTriggerEnded.Remove(this, &BaseDialogue::ShowLine);
     SetupBox();
     if (dialogueBoxText) dialogueBoxText->setText("");
-    // Voice: VoiceOverService::PlayDialogue(GetVOLine(false), _currentCharacter) starts the line here.
+    if (VoiceOverService::Instance) VoiceOverService::Instance->PlayDialogue(GetVOLine(false), _currentCharacter);
 }
 
 void BaseDialogue::SetupBox() {
@@ -356,7 +357,7 @@ void BaseDialogue::SetToEnd() {
 void BaseDialogue::IncrementLine() {
     _currentLine = _currentConversation->GetNextLine();
     _canContinue = false;
-    // Voice: VoiceOverService::TryStop() stops the line that was playing here.
+    StopVoice();
     TryShowLine();
 }
 
@@ -402,18 +403,10 @@ void BaseDialogue::ShowNextButton(bool show) {
     engine::Transform& indicator = *nextButton->transform();
     indicator.setLocalScale(glm::vec3(0.0f));
     _nextButtonTween = engine::Tweens::ScaleLocal(indicator, 1.0f, 0.25f).SetEase(engine::Ease::OutBack).SetUnscaled();
-    ScheduleAutoPlay();
 }
 
-// The box waits for a press here; with autoplay on, the line moves on by itself once read.
-// Voice: when the voice-over service lands, a line with a voice waits for its
-// VoiceOverService::OnLineFinished (TryStartNextLine) instead of this pause.
-void BaseDialogue::ScheduleAutoPlay() {
-    _autoPlayWait.Kill();
-    if (!SettingsService::Instance().AutoPlayDialogue()) return;
-    _autoPlayWait = engine::Tweens::DelayedCall(kAutoPlayReadingPause, [this] { TryStartNextLine(); },
-                                                engine::TweenTime::Unscaled)
-                        .SetLink(this);
+void BaseDialogue::StopVoice() const {
+    if (VoiceOverService::Instance) VoiceOverService::Instance->TryStop();
 }
 
 void BaseDialogue::TryStartNextLine() {
@@ -444,9 +437,8 @@ engine::Sequence BaseDialogue::HideConversation(bool conversationEnd) {
 
 void BaseDialogue::FinishHide(bool conversationEnd) {
     if (dialogueBoxText) dialogueBoxText->setText("");
-    _autoPlayWait.Kill();
     DialogueService::InDialogue = !conversationEnd;
-    // Voice: VoiceOverService::TryStop() stops the line here.
+    StopVoice();
     if (!conversationEnd) return;
     gameObject()->SetActive(false);
     RestoreGameplay();

@@ -14,8 +14,8 @@
 // conversation where it stands, and a jump to a section the file lacks ends it with an error.
 //
 // Input: releasing Accept, or a tap while the pointer drives the menus, advances unless a command
-// runs or a skip is under way. Autoplay advances by itself once a line has been read (see
-// ScheduleAutoPlay). SkipConversation runs the rest of a conversation at once behind a fade, up
+// runs or a skip is under way. With autoplay on, the end of a line's voice advances as a press
+// would, without the click; a line without a voice waits for a press. SkipConversation runs the rest of a conversation at once behind a fade, up
 // to the next real choice or the end, through at most 101 sections of lone options.
 #include <optional>
 #include <string>
@@ -46,8 +46,6 @@ struct DialogueLine;
 class BaseDialogue : public MenuInput {
 public:
     static constexpr const char* kProgressClick = "audio_ui_dialogue_progress_click";
-    /// How long a shown line stays before autoplay moves on, when no voice line is playing.
-    static constexpr float kAutoPlayReadingPause = 1.6f;
     static constexpr int kMaxSkipDepth = 100;
 
     engine::TextAnimator* textAnimatorPlayer = nullptr;
@@ -145,9 +143,7 @@ private:
     void StopListeningForTriggers();
     /// A killed conversation leaves no option on offer for the next one.
     void PutOptionsAway();
-    void ScheduleAutoPlay();
-
-    engine::Tween _autoPlayWait;
+    void StopVoice() const;
 };
 
 }  // namespace game
