@@ -179,7 +179,7 @@ TEST_F(ReceptionTalk, LaterEndsWithTheSonsHappyNotesAndResumesAtTheWelcome) {
     ASSERT_TRUE(StepUntil([this] { return !OfferedOptions().empty(); }, 2.0));
     Step(30);
     TapOption(2);
-    const engine::GameObject* note = engine::GameObject::Find("BeaverSon")->FindChild("Emotions/NoteOne");
+    const engine::GameObject* note = engine::GameObject::Find("NPC_BeaverSon")->FindChild("Emotions/NoteOne");
     ASSERT_TRUE(StepUntil([note] { return note->GetComponent<engine::SpriteRenderer>()->enabled() &&
                                           note->transform()->localScale().x > 0.9f; }, 2.0));
     Shoot("05_happy_notes");

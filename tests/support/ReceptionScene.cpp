@@ -10,6 +10,7 @@
 #include "game/Dialogue/DialogueOptionButton.h"
 #include "game/Dialogue/DialogueOptionMenu.h"
 #include "game/Dialogue/DialogueService.h"
+#include "game/Gameplay/Units/PlayerUnit.h"
 #include "game/InputSystemPlus/Services/InputService.h"
 #include "game/InputSystemPlus/UI/Buttons/BaseButton.h"
 #include "game/UI/Scripts/CanvasFinder.h"
@@ -31,8 +32,11 @@ void ReceptionScene::SetUp() {
     ASSERT_NE(bubble, nullptr);
     ASSERT_TRUE(game::MenuService::Instance);
     game::MenuService::Instance->OnHideHUD.Add([this](bool hide) { hudRequests.push_back(hide); });
+    // The detective stands before the reception desk, with the beavers in view.
+    ASSERT_TRUE(game::PlayerUnit::Instance);
+    game::PlayerUnit::Instance->TeleportToPosition({2.8f, 0.5f, 9.0f}, game::MovingUnit::FacingDirection::None);
     game::InputService::SetActionMap("Gameplay");
-    Step();
+    Step(90);
 }
 
 void ReceptionScene::AddConversation(const std::string& id, const std::string& text) {

@@ -194,11 +194,11 @@ TEST_F(DialogueFlow, SpeechMarkersPickTheStyleAndAreNotShown) {
 
 TEST_F(DialogueFlow, ASpeakerNearTheTopGetsTheBubbleBelowWithTheTailFlipped) {
     AddConversation("high", "section a\n{\nBeaverMom = Up here!\nend-check end-dialogue a\n}\n");
-    engine::GameObject::Find("BeaverMom")->FindChild("DialogueAnchor")->transform()->setLocalPosition({0, 6.0f, 0.2f});
+    engine::GameObject::Find("NPC_BeaverMom")->FindChild("DialogueAnchor")->transform()->setLocalPosition({0, 6.0f, 0.2f});
     Play("high");
     ASSERT_TRUE(FinishTyping());
     const engine::RectTransform* box = bubble->textboxImage->rectTransform();
-    const engine::Transform* anchor = engine::GameObject::Find("BeaverMom")->FindChild("DialogueAnchor")->transform();
+    const engine::Transform* anchor = engine::GameObject::Find("NPC_BeaverMom")->FindChild("DialogueAnchor")->transform();
     const float anchorScreenY = engine::Camera::main()->WorldToScreenPoint(anchor->position()).y;
     EXPECT_LT(box->worldCorners()[1].y, anchorScreenY) << "the whole box stands under the speaker";
     EXPECT_FLOAT_EQ(bubble->pointyBitShadow->localScale().y, -1.0f);
@@ -234,14 +234,14 @@ TEST_F(DialogueFlow, ASpeakerWhoseObjectIsAwayAnchorsAtTheDetective) {
     const auto* scene = game::SceneDialogueCharacters::Instance.get();
     const auto* mother = game::CharactersService::GetCharacter("BeaverMom");
     const engine::Transform* detective = game::PlayerUnit::Instance->dialogueAnchor;
-    EXPECT_EQ(scene->GetCharacter(mother), engine::GameObject::Find("BeaverMom")->FindChild("DialogueAnchor")->transform());
-    engine::GameObject::Find("BeaverMom")->SetActive(false);
+    EXPECT_EQ(scene->GetCharacter(mother), engine::GameObject::Find("NPC_BeaverMom")->FindChild("DialogueAnchor")->transform());
+    engine::GameObject::Find("NPC_BeaverMom")->SetActive(false);
     EXPECT_EQ(scene->GetCharacter(mother), detective);
     EXPECT_EQ(scene->GetCharacter(game::CharactersService::GetCharacter("Duck")), detective);
 }
 
 TEST_F(DialogueFlow, TheSurpriseMarkShowsOnceWhileItWaits) {
-    auto* mark = engine::GameObject::Find("BeaverMom")->FindChild("Emotions/Surprise")->GetComponent<game::AggroImage>();
+    auto* mark = engine::GameObject::Find("NPC_BeaverMom")->FindChild("Emotions/Surprise")->GetComponent<game::AggroImage>();
     mark->Play();
     EXPECT_TRUE(mark->gameObject()->activeSelf());
     Step(70);  // the 1.05 s animation ends and the mark puts itself away
@@ -251,29 +251,29 @@ TEST_F(DialogueFlow, TheSurpriseMarkShowsOnceWhileItWaits) {
 }
 
 TEST_F(DialogueFlow, TheSwitchingCommandsActOnTheTalkConversationAndTheQueue) {
-    engine::GameObject* holder = engine::GameObject::Find("BeaverSon");
+    engine::GameObject* holder = engine::GameObject::Find("NPC_BeaverSon");
     auto* talk = holder->AddComponent<game::InteractObject>();
-    talk->conversation = "authored";
+    talk->SetConversation(std::string("authored"));
     auto* change = holder->AddComponent<game::ChangeConversationCommand>();
     change->npc = talk;
     change->conversation = engine::Resources::Load<engine::TextAsset>("ACT1_reception_lantern_followup");
     change->check = Check("c_named_beavermom");
     change->FinishEarly();
-    EXPECT_EQ(talk->conversation, "authored") << "its condition does not hold";
+    EXPECT_EQ(talk->conversationName(), "authored") << "its condition does not hold";
     change->check = nullptr;
     change->FinishEarly();
-    EXPECT_EQ(talk->conversation, "ACT1_reception_lantern_followup");
+    EXPECT_EQ(talk->conversationName(), "ACT1_reception_lantern_followup");
     change->conversation = nullptr;
     change->FinishEarly();
-    EXPECT_EQ(talk->conversation, "") << "no file clears it";
+    EXPECT_EQ(talk->conversationName(), "") << "no file clears it";
 
     // On start, a candidate without a condition is never chosen.
     auto* onStart = holder->AddComponent<game::ChangeConversationOnStart>();
     onStart->interact = talk;
-    talk->conversation = "authored";
+    talk->SetConversation(std::string("authored"));
     onStart->conversations = {{engine::Resources::Load<engine::TextAsset>("ACT1_reception_beavers"), nullptr}};
     onStart->ChangeConversation();
-    EXPECT_EQ(talk->conversation, "authored");
+    EXPECT_EQ(talk->conversationName(), "authored");
 
     auto* next = holder->AddComponent<game::NextConversationCommand>();
     next->conversations = {{Check("c_named_beavermom"), engine::Resources::Load<engine::TextAsset>("ACT1_reception_beavers")},
