@@ -33,7 +33,7 @@ std::string DialogueOptionButton::OptionText(const DialogueSectionEndOption& opt
 
 void DialogueOptionButton::Setup(const DialogueSectionEndOption& option, const engine::Color& light,
                                  const engine::Color& dark) {
-    if (text) text->setText(LocalizationService::CheckForSpecialCases(OptionText(option)));
+    if (text) text->setText(OptionText(option));
     gameObject()->SetActive(true);
     color = light;
     darkColor = dark;
