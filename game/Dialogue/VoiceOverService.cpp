@@ -14,7 +14,7 @@
 #include "engine/core/RunStatics.h"
 #include "engine/data/TypeRegistry.h"
 #include "game/Dialogue/DialogueCharacter.h"
-#include "game/Dialogue/VoiceOverHooks.h"
+#include "game/Dialogue/SceneDialogueCharacters.h"
 #include "game/Utility/DebugService.h"
 #include "game/Utility/ServiceSingleton.h"
 
@@ -155,9 +155,9 @@ void VoiceOverService::PlayDialogue(const std::string& key, const DialogueCharac
 }
 
 glm::vec3 VoiceOverService::SpeakerPosition(const DialogueCharacter& character) {
-    if (VoiceOverHooks::speakerPosition)
-        if (const auto position = VoiceOverHooks::speakerPosition(character)) return *position;
-    return Audio().GetListenerPosition();
+    const engine::Transform* anchor =
+        SceneDialogueCharacters::Instance ? SceneDialogueCharacters::Instance->GetCharacter(&character) : nullptr;
+    return anchor ? anchor->position() : Audio().GetListenerPosition();
 }
 
 void VoiceOverService::TryStop() {

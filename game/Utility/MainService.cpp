@@ -7,6 +7,7 @@
 #include "engine/data/TypeRegistry.h"
 #include "engine/tween/TweenManager.h"
 #include "game/BoolsAndChecks/BoolService.h"
+#include "game/Dialogue/CharactersService.h"
 #include "game/Fonts/FontService.h"
 #include "game/InputSystemPlus/Services/InputService.h"
 #include "game/Localization/LocalizationService.h"
@@ -48,7 +49,8 @@ void MainService::Start() {
     LocalizationService::LoadAvailableLanguages();
     SaveService::Setup();
     SetupInput();
-    // The characters and the item catalogue are set up here once their services exist.
+    CharactersService::LoadCharacters();
+    // The item catalogue is set up here once its service exists.
 }
 
 void MainService::SetupInput() {

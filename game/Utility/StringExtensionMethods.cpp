@@ -1,5 +1,7 @@
 #include "game/Utility/StringExtensionMethods.h"
 
+#include <cctype>
+
 namespace game {
 
 std::string StringExtensionMethods::ReplaceFirst(const std::string& text, std::string_view search,
@@ -9,6 +11,18 @@ std::string StringExtensionMethods::ReplaceFirst(const std::string& text, std::s
     std::string result = text.substr(0, at);
     result += replace;
     result += text.substr(at + search.size());
+    return result;
+}
+
+std::string StringExtensionMethods::ToLower(std::string_view text) {
+    std::string result(text);
+    for (char& c : result) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return result;
+}
+
+std::string StringExtensionMethods::ToUpper(std::string_view text) {
+    std::string result(text);
+    for (char& c : result) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
     return result;
 }
 

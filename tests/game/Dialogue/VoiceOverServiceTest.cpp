@@ -16,7 +16,6 @@
 #include "engine/core/SceneManager.h"
 #include "engine/data/ResourceDatabase.h"
 #include "game/Dialogue/DialogueCharacter.h"
-#include "game/Dialogue/VoiceOverHooks.h"
 #include "game/Dialogue/VoiceOverService.h"
 #include "tests/support/EngineFixture.h"
 #include "tests/support/Wav.h"
@@ -57,13 +56,15 @@ protected:
         LoadScene("Services", R"({"objects": [{"name": "VoiceOverService", "components": [{"type": "VoiceOverService",
             "fields": {"Duck2DEventReference": "event:/VO/Duck2D", "DuckEventReference": "event:/VO/Duck",
                        "Pigeon2DEventReference": "event:/VO/Pigeon2D", "PigeonEventReference": "event:/VO/Pigeon",
-                       "BunnyEventReference": "event:/VO/Bunny"}}]}]})");
+                       "BunnyEventReference": "event:/VO/Bunny"}}]},
+            {"name": "Detective", "position": [5, 0, 0], "components": [{"type": "PlayerUnit"}]},
+            {"name": "SceneCharacters", "components": [{"type": "SceneDialogueCharacters"}]}]})");
+        // No speaker has a place of its own in the scene, so every one stands at the detective,
+        // 5 m to the right of the listener.
         finished_ = VoiceOverService::OnLineFinished.Add([this] {
             ++finishedCount;
             if (std::this_thread::get_id() != mainThread) ++finishedOffMainThread;
         });
-        // Every speaker stands 5 m to the right of the listener.
-        game::VoiceOverHooks::speakerPosition = [](const game::DialogueCharacter&) { return glm::vec3(5, 0, 0); };
     }
 
     engine::AudioSystem& audio() { return engine().Get<engine::AudioSystem>(); }
