@@ -50,10 +50,14 @@ void DifficultyModeButton::ScaleTo(float scale, float duration) {
         _colorSequence.Join(engine::UiTweens::Scale(*rect, scale, duration));
 }
 
-void DifficultyModeButton::ShowNormal() {
+void DifficultyModeButton::RestartColorSequence() {
     _colorSequence.Kill();
     _colorSequence = engine::Tweens::CreateSequence();
     _colorSequence.SetUnscaled().SetLink(this);
+}
+
+void DifficultyModeButton::ShowNormal() {
+    RestartColorSequence();
     if (image) image->setEnabled(false);
     SetColor(labelText, bannerLabelEnteredColor);
     if (duckBG) _colorSequence.Join(engine::UiTweens::Color(*duckBG, duckBGNormalColor, 0.25f));
@@ -64,9 +68,7 @@ void DifficultyModeButton::ShowNormal() {
 }
 
 void DifficultyModeButton::ShowEntered() {
-    _colorSequence.Kill();
-    _colorSequence = engine::Tweens::CreateSequence();
-    _colorSequence.SetUnscaled().SetLink(this);
+    RestartColorSequence();
     if (image) image->setEnabled(true);
     SetColor(labelText, bannerLabelNormalColor);
     SetColor(duckBG, duckBGenteredColor);
@@ -77,9 +79,7 @@ void DifficultyModeButton::ShowEntered() {
 }
 
 void DifficultyModeButton::ShowClicked() {
-    _colorSequence.Kill();
-    _colorSequence = engine::Tweens::CreateSequence();
-    _colorSequence.SetUnscaled().SetLink(this);
+    RestartColorSequence();
     ScaleTo(1.01f, 0.2f);
 }
 

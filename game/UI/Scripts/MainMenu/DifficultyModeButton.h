@@ -31,6 +31,7 @@ public:
     ButtonState ChangeState(ButtonState state) override;
 
 private:
+    void RestartColorSequence();
     void ShowNormal();
     void ShowEntered();
     void ShowClicked();

@@ -1,6 +1,5 @@
 #include "game/UI/Scripts/MainMenu/MainMenuAchievementsButton.h"
 
-#include "engine/core/Log.h"
 #include "engine/data/TypeRegistry.h"
 #include "game/InputSystemPlus/UI/Menus/MenuInput.h"
 #include "game/UI/Scripts/MenuService.h"
@@ -16,13 +15,7 @@ void MainMenuAchievementsButton::Describe(engine::Fields<MainMenuAchievementsBut
 
 void MainMenuAchievementsButton::OnButtonPressed() {
     MainMenuButton::OnButtonPressed();
-    MenuInput* achievements = MenuService::Instance ? MenuService::Instance->achievementMenu : nullptr;
-    if (!achievements) {
-        engine::Log::Warning("MainMenuAchievementsButton: the achievements screen is not part of this build; nothing opens");
-        return;
-    }
-    if (menu) menu->TurnOff();
-    achievements->TurnOn();
+    OpenScreenInstead(menu, MenuService::Instance ? MenuService::Instance->achievementMenu : nullptr, "achievements");
 }
 
 }  // namespace game

@@ -1,11 +1,13 @@
 #include "game/UI/Scripts/MainMenu/MainMenuButton.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "engine/data/TypeRegistry.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/UiTweens.h"
 #include "game/Audio/AudioService.h"
 #include "game/InputSystemPlus/Services/InputService.h"
+#include "game/InputSystemPlus/UI/Menus/MenuInput.h"
 
 namespace game {
 
@@ -68,6 +70,15 @@ void MainMenuButton::OnPointerExited() {
 void MainMenuButton::OnButtonPressed() {
     BaseButton::OnButtonPressed();
     AudioService::PlaySound("audio_ui_general_select");
+}
+
+void MainMenuButton::OpenScreenInstead(MenuInput* menu, MenuInput* screen, const char* screenName) {
+    if (!screen) {
+        engine::Log::Warning(std::string("MainMenuButton: the ") + screenName + " screen is not part of this build; nothing opens");
+        return;
+    }
+    if (menu) menu->TurnOff();
+    screen->TurnOn();
 }
 
 bool MainMenuButton::IsPointerPressHere() const { return InputService::IsMousingMenus && _isMouseEntered; }

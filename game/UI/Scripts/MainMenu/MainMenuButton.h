@@ -11,6 +11,8 @@
 
 namespace game {
 
+class MenuInput;
+
 class MainMenuButton : public BaseButton {
 public:
     engine::Color selectedTextColor{1.0f, 1.0f, 1.0f, 1.0f};
@@ -29,6 +31,11 @@ public:
     void OnButtonPressed() override;
     void Mouse0Up() override;
     void Mouse0Down() override;
+
+protected:
+    /// Turns `menu` off and `screen` on; a screen this build does not hold is refused in the
+    /// engine log and `menu` stays as it is.
+    static void OpenScreenInstead(MenuInput* menu, MenuInput* screen, const char* screenName);
 
 private:
     void BlendTextTo(const engine::Color& target);

@@ -1,6 +1,5 @@
 #include "game/UI/Scripts/MainMenu/MainMenuSettingsButton.h"
 
-#include "engine/core/Log.h"
 #include "engine/data/TypeRegistry.h"
 #include "game/InputSystemPlus/UI/Menus/MenuInput.h"
 #include "game/UI/Scripts/MenuService.h"
@@ -16,13 +15,7 @@ void MainMenuSettingsButton::Describe(engine::Fields<MainMenuSettingsButton>& f)
 
 void MainMenuSettingsButton::OnButtonPressed() {
     MainMenuButton::OnButtonPressed();
-    MenuInput* settings = MenuService::Instance ? MenuService::Instance->settingsMenu : nullptr;
-    if (!settings) {
-        engine::Log::Warning("MainMenuSettingsButton: the settings screen is not part of this build; nothing opens");
-        return;
-    }
-    if (menu) menu->TurnOff();
-    settings->TurnOn();
+    OpenScreenInstead(menu, MenuService::Instance ? MenuService::Instance->settingsMenu : nullptr, "settings");
 }
 
 }  // namespace game
