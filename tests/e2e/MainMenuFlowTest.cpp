@@ -8,6 +8,8 @@
 #include <memory>
 #include <string>
 
+#include <glm/glm.hpp>
+
 #include "engine/core/Application.h"
 #include "engine/core/DeviceEvents.h"
 #include "engine/core/GameObject.h"
@@ -151,9 +153,11 @@ TEST_F(MainMenuFlow, NewGameReachesTheOpeningAndContinueComesBackToIt) {
     EXPECT_FALSE(game::TimeService::_paused);
     Screenshot("Opening_FirstPlayableFrame");
 
-    // Walked into a corner (the controls come with the player controller: moved here by hand).
+    // A tap walks the detective away across the grass.
     const glm::vec3 entered = game::InstanceService::PlayerSavePosition;
-    game::PlayerUnit::Instance->transform()->setPosition({6.0f, 0.5f, -5.0f});
+    Tap({1500, 300});
+    StepSeconds(2.5);
+    EXPECT_GT(glm::length(DetectivePosition() - entered), 2.0f) << "walked off";
     OpenPauseMenu();
     Screenshot("Opening_PauseMenu");
     Tap(kPauseUnstuck);
