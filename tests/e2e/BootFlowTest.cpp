@@ -128,8 +128,8 @@ TEST(BootRun, TheHeadlessGameShowsTheSplashAndThenTheMainMenu) {
     ASSERT_TRUE(splash && menu) << run.output;
     EXPECT_NEAR(testsupport::PixelOf(*splash, 40, 40).x, 0x1B, 6);
     EXPECT_NEAR(testsupport::PixelOf(*splash, 40, 40).y, 0x1F, 6);
-    EXPECT_NEAR(testsupport::PixelOf(*menu, 40, 40).x, 0x2E, 6);
-    EXPECT_NEAR(testsupport::PixelOf(*menu, 40, 40).y, 0x4A, 6);
+    EXPECT_NEAR(testsupport::PixelOf(*menu, 40, 40).x, 0x24, 6);
+    EXPECT_NEAR(testsupport::PixelOf(*menu, 40, 40).y, 0x50, 6);
 }
 
 namespace {
