@@ -153,8 +153,13 @@ void SdlDrawer::DrawPicture(const DrawCommand& command, SDL_Texture* texture, bo
                           static_cast<int>(std::lround(uvMin.y * static_cast<float>(height))),
                           static_cast<int>(std::lround((uvMax.x - uvMin.x) * static_cast<float>(width))),
                           static_cast<int>(std::lround((uvMax.y - uvMin.y) * static_cast<float>(height)))};
+    // Edges are rounded, not the size: the slices of a sliced picture then meet without a gap.
     const glm::vec2 lo = glm::min(c[0], c[2]), hi = glm::max(c[0], c[2]);
-    const SDL_FRect target{lo.x, static_cast<float>(height_) - hi.y, hi.x - lo.x, hi.y - lo.y};
+    const int left = static_cast<int>(std::lround(lo.x)), right = static_cast<int>(std::lround(hi.x));
+    const int top = static_cast<int>(std::lround(static_cast<float>(height_) - hi.y));
+    const int bottom = static_cast<int>(std::lround(static_cast<float>(height_) - lo.y));
+    if (right <= left || bottom <= top) return;
+    const SDL_Rect target{left, top, right - left, bottom - top};
     const int flip = (c[0].x > c[2].x) != (command.uv[0].x > command.uv[2].x) ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE;
     const int flop = (c[0].y > c[2].y) != (command.uv[0].y < command.uv[2].y) ? SDL_FLIP_VERTICAL : SDL_FLIP_NONE;
     const SDL_Color tint = ToSdl(command.color);
@@ -165,7 +170,7 @@ void SdlDrawer::DrawPicture(const DrawCommand& command, SDL_Texture* texture, bo
     // software, where a full-screen video frame is drawn for every screenshot.
     const bool covers = opaque && tint.a == 255;
     SDL_SetTextureBlendMode(texture, covers ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
-    SDL_RenderCopyExF(renderer_, texture, &source, &target, 0.0, nullptr, static_cast<SDL_RendererFlip>(flip | flop));
+    SDL_RenderCopyEx(renderer_, texture, &source, &target, 0.0, nullptr, static_cast<SDL_RendererFlip>(flip | flop));
 }
 
 void SdlDrawer::DrawPlaceholder(const DrawCommand& command) {
