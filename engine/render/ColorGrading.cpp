@@ -1,7 +1,6 @@
 #include "engine/render/ColorGrading.h"
 
 #include <algorithm>
-#include <array>
 #include <cmath>
 
 namespace engine {
@@ -79,22 +78,22 @@ Color ColorGrading::Apply(const Color& color) const {
 
 void ColorGrading::ApplyToPixels(std::uint8_t* pixels, int width, int height, int pitch) const {
     if (hueShift_ != 0.0f) return ApplyPerPixel(pixels, width, height, pitch);
-    // The affine map in fixed point (8 fraction bits): each output channel is the sum of three
-    // table entries, one per input channel, which keeps a full-screen grading within a frame.
-    std::array<std::array<std::array<std::int32_t, 256>, 3>, 3> part{};
-    std::array<std::int32_t, 3> base{};
+    // The affine map on 0..255 values, pixel by pixel in plain arithmetic the compiler can run
+    // several pixels at a time, which keeps a full-screen grading well within a frame.
+    float m[3][4];
     for (int out = 0; out < 3; ++out) {
-        base[out] = static_cast<std::int32_t>(std::lround(constant_[out] * 255.0f * 256.0f)) + 128;
-        for (int in = 0; in < 3; ++in)
-            for (int level = 0; level < 256; ++level)
-                part[out][in][level] = static_cast<std::int32_t>(std::lround(linear_[in][out] * static_cast<float>(level) * 256.0f));
+        for (int in = 0; in < 3; ++in) m[out][in] = linear_[in][out];
+        m[out][3] = constant_[out] * 255.0f + 0.5f;
     }
-    const auto channel = [](std::int32_t fixed) { return static_cast<std::uint8_t>(std::clamp(fixed >> 8, 0, 255)); };
+    const auto channel = [](float value) { return static_cast<std::uint8_t>(std::min(std::max(value, 0.0f), 255.0f)); };
     for (int y = 0; y < height; ++y) {
-        std::uint8_t* pixel = pixels + static_cast<std::ptrdiff_t>(y) * pitch;
-        for (int x = 0; x < width; ++x, pixel += 4) {
-            const std::uint8_t r = pixel[0], g = pixel[1], b = pixel[2];
-            for (int out = 0; out < 3; ++out) pixel[out] = channel(base[out] + part[out][0][r] + part[out][1][g] + part[out][2][b]);
+        std::uint8_t* row = pixels + static_cast<std::ptrdiff_t>(y) * pitch;
+        for (int x = 0; x < width; ++x) {
+            std::uint8_t* pixel = row + x * 4;
+            const float r = pixel[0], g = pixel[1], b = pixel[2];
+            pixel[0] = channel(m[0][0] * r + m[0][1] * g + m[0][2] * b + m[0][3]);
+            pixel[1] = channel(m[1][0] * r + m[1][1] * g + m[1][2] * b + m[1][3]);
+            pixel[2] = channel(m[2][0] * r + m[2][1] * g + m[2][2] * b + m[2][3]);
         }
     }
 }
