@@ -4,6 +4,7 @@ namespace engine {
 
 void DrawList::Clear(glm::ivec2 screenSize, const Color& background) {
     commands_.clear();
+    passes_.clear();
     screenSize_ = screenSize;
     background_ = background;
     clipped_ = false;
@@ -70,6 +71,15 @@ void DrawList::SetClip(const Rect* clip) {
     command.kind = DrawKind::Clip;
     command.clipped = clipped;
     command.clip = clip_;
+    commands_.push_back(command);
+}
+
+void DrawList::AddPostProcess(const PostProcessPass& pass) {
+    if (!pass.grading && pass.vignette <= 0.0f) return;
+    DrawCommand command;
+    command.kind = DrawKind::PostProcess;
+    command.pass = passes_.size();
+    passes_.push_back(pass);
     commands_.push_back(command);
 }
 

@@ -8,14 +8,18 @@
 //   Placeholder  a sprite without a picture: a tinted quad with an outline and the sprite's name
 //   Glyph        one character of a font at a pixel size, its pen at `origin` on the baseline
 //   Clip         from here on, draw only inside `clip` (or everywhere when `clipped` is false)
+//   PostProcess  the end of a camera's world picture: grade what is drawn so far and lay the
+//                vignette over it, as the pass `pass` says (drawn whatever the clip)
 #include <array>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include <glm/glm.hpp>
 
 #include "engine/core/Color.h"
+#include "engine/render/ColorGrading.h"
 #include "engine/ui/Rect.h"
 
 namespace engine {
@@ -24,7 +28,14 @@ class Font;
 class RenderTexture;
 class Sprite;
 
-enum class DrawKind { Quad, Placeholder, Glyph, Clip };
+enum class DrawKind { Quad, Placeholder, Glyph, Clip, PostProcess };
+
+/// What a camera's post-processing does to its world picture; only passes that change it are kept.
+struct PostProcessPass {
+    std::optional<ColorGrading> grading;
+    float vignette = 0.0f;  // intensity; 0 none
+};
+
 
 struct DrawCommand {
     DrawKind kind = DrawKind::Quad;
@@ -44,6 +55,8 @@ struct DrawCommand {
     // Clip
     bool clipped = false;
     Rect clip;
+    // PostProcess: the index of its pass in the list's passes
+    std::size_t pass = 0;
 };
 
 class DrawList {
@@ -60,13 +73,17 @@ public:
                   const Color& color);
     /// Clipping to a screen rectangle; none draws everywhere. Repeated equal clips are merged.
     void SetClip(const Rect* clip);
+    /// Ends a world picture: what is drawn so far gets the pass; a pass that changes nothing is dropped.
+    void AddPostProcess(const PostProcessPass& pass);
 
     const std::vector<DrawCommand>& commands() const { return commands_; }
     glm::ivec2 screenSize() const { return screenSize_; }
     const Color& background() const { return background_; }
+    const std::vector<PostProcessPass>& passes() const { return passes_; }
 
 private:
     std::vector<DrawCommand> commands_;
+    std::vector<PostProcessPass> passes_;
     glm::ivec2 screenSize_{0};
     Color background_ = Color::Black();
     bool clipped_ = false;

@@ -4,6 +4,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/render/Camera.h"
+#include "engine/render/PostProcessVolume.h"
 #include "engine/render/WorldRenderer.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
@@ -43,11 +44,25 @@ void RenderSystem::BuildDrawList(DrawList& list) {
         if (IsAlive(camera) && camera->IsActiveAndEnabled()) live.push_back(camera);
     std::stable_sort(live.begin(), live.end(), [](const Camera* a, const Camera* b) { return a->depth < b->depth; });
     list.Clear(screenSize_, live.empty() ? background : live.front()->backgroundColor);
-    for (const Camera* camera : live) AppendWorld(list, *camera);
     Engine::Current().Get<UiSystem>().Refresh();
-    if (!live.empty()) AppendUi(list, true);
+    for (const Camera* camera : live) {
+        AppendWorld(list, *camera);
+        // World-space canvases are part of the last camera's world picture, graded with it.
+        if (camera == live.back()) AppendUi(list, true);
+        AppendPostProcess(list, *camera);
+    }
     AppendUi(list, false);
     list.SetClip(nullptr);
+}
+
+void RenderSystem::AppendPostProcess(DrawList& list, const Camera& camera) {
+    const auto* volume = camera.GetComponent<PostProcessVolume>();
+    if (!volume || !volume->IsActiveAndEnabled()) return;
+    PostProcessPass pass;
+    pass.grading = ColorGrading::For(volume->colorAdjustments);
+    if (volume->vignette.Applies()) pass.vignette = volume->vignette.intensity.value;
+    list.SetClip(nullptr);
+    list.AddPostProcess(pass);
 }
 
 void RenderSystem::AppendWorld(DrawList& list, const Camera& camera) {

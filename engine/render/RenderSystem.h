@@ -1,7 +1,9 @@
 #pragma once
 // RenderSystem: frame step 9. When a backend is set it builds the frame's DrawList, the world
 // first (each enabled camera by depth: its background, then the world renderers and world-space
-// canvases it sees) and then the overlay canvases by sorting order, and hands it to the backend.
+// canvases it sees, then the post-processing of the volume on the camera's object, so that it
+// grades the world and not the UI) and then the overlay canvases by sorting order, and hands it
+// to the backend.
 // With no backend (headless runs without screenshots, tests) nothing is built or drawn. The
 // host sets the backend. It keeps the Display's size: the backend's output size when it has one.
 #include <memory>
@@ -44,6 +46,8 @@ public:
 private:
     void AppendWorld(DrawList& list, const Camera& camera);
     void AppendUi(DrawList& list, bool worldSpace);
+    /// The camera's post-processing volume (on its object), when it changes the picture.
+    void AppendPostProcess(DrawList& list, const Camera& camera);
 
     std::unique_ptr<RenderBackend> backend_;
     DrawList list_;

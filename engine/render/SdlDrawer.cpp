@@ -7,6 +7,7 @@
 #include <functional>
 
 #include "engine/core/Engine.h"
+#include "engine/core/Log.h"
 #include "engine/render/RenderTexture.h"
 #include "engine/ui/Font.h"
 #include "engine/ui/FontLibrary.h"
@@ -15,6 +16,10 @@
 
 namespace engine {
 namespace {
+
+// The byte order of the pixels the post-processing reads and writes: the software surface's own,
+// so grading it in place and blending the vignette over it need no conversion.
+constexpr Uint32 kPixelFormat = SDL_PIXELFORMAT_RGBA32;
 
 Uint8 Channel(float value) { return static_cast<Uint8>(std::lround(std::clamp(value, 0.0f, 1.0f) * 255.0f)); }
 
@@ -36,10 +41,13 @@ SdlDrawer::~SdlDrawer() {
         if (glyph.texture) SDL_DestroyTexture(glyph.texture);
     for (auto& [source, uploaded] : renderTextures_)
         if (uploaded.texture) SDL_DestroyTexture(uploaded.texture);
+    if (graded_) SDL_DestroyTexture(graded_);
+    if (vignette_) SDL_DestroyTexture(vignette_);
 }
 
 void SdlDrawer::Draw(const DrawList& list) {
-    height_ = list.screenSize().y;
+    size_ = list.screenSize();
+    height_ = size_.y;
     clipEmpty_ = false;
     SDL_RenderSetClipRect(renderer_, nullptr);
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
@@ -50,6 +58,10 @@ void SdlDrawer::Draw(const DrawList& list) {
     for (const DrawCommand& command : list.commands()) {
         if (command.kind == DrawKind::Clip) {
             ApplyClip(command);
+            continue;
+        }
+        if (command.kind == DrawKind::PostProcess) {
+            PostProcess(list.passes()[command.pass]);
             continue;
         }
         if (clipEmpty_) continue;
@@ -64,7 +76,8 @@ void SdlDrawer::Draw(const DrawList& list) {
                 DrawGlyph(*command.font, static_cast<int>(std::lround(command.pixelSize)), command.code, command.bold,
                           command.italic, command.origin, command.color);
                 break;
-            case DrawKind::Clip: break;
+            case DrawKind::Clip:
+            case DrawKind::PostProcess: break;
         }
     }
     SDL_RenderSetClipRect(renderer_, nullptr);
@@ -235,6 +248,75 @@ void SdlDrawer::DrawGlyph(const Font& font, int pixelSize, char32_t code, bool b
     const SDL_FRect target{origin.x, static_cast<float>(height_) - origin.y - static_cast<float>(glyph.ascent),
                            static_cast<float>(glyph.width), static_cast<float>(glyph.height)};
     SDL_RenderCopyF(renderer_, glyph.texture, nullptr, &target);
+}
+
+void SdlDrawer::PostProcess(const PostProcessPass& pass) {
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    if (pass.grading) Grade(*pass.grading);
+    if (pass.vignette > 0.0f) DrawVignette(pass.vignette);
+}
+
+void SdlDrawer::Grade(const ColorGrading& grading) {
+    if (!pixels_) return GradeReadBack(grading);
+    // The renderer queues its drawing: it must reach the surface before the surface is changed.
+    SDL_RenderFlush(renderer_);
+    if (SDL_LockSurface(pixels_) != 0) return;
+    grading.ApplyToPixels(static_cast<std::uint8_t*>(pixels_->pixels), pixels_->w, pixels_->h, pixels_->pitch);
+    SDL_UnlockSurface(pixels_);
+}
+
+void SdlDrawer::GradeReadBack(const ColorGrading& grading) {
+    glm::ivec2 size{0};
+    if (SDL_GetRendererOutputSize(renderer_, &size.x, &size.y) != 0 || size.x <= 0 || size.y <= 0) return;
+    if (graded_ && gradedSize_ != size) {
+        SDL_DestroyTexture(graded_);
+        graded_ = nullptr;
+    }
+    if (!graded_) {
+        graded_ = SDL_CreateTexture(renderer_, kPixelFormat, SDL_TEXTUREACCESS_STREAMING, size.x, size.y);
+        gradedSize_ = size;
+        if (graded_) SDL_SetTextureBlendMode(graded_, SDL_BLENDMODE_NONE);
+    }
+    const int pitch = size.x * 4;
+    readBack_.resize(static_cast<std::size_t>(pitch) * static_cast<std::size_t>(size.y));
+    if (!graded_ || SDL_RenderReadPixels(renderer_, nullptr, kPixelFormat, readBack_.data(), pitch) != 0) {
+        // The picture stays ungraded; said once, not every frame.
+        if (!readBackFailed_) Log::Error(std::string("cannot grade the picture: ") + SDL_GetError());
+        readBackFailed_ = true;
+        return;
+    }
+    grading.ApplyToPixels(readBack_.data(), size.x, size.y, pitch);
+    SDL_UpdateTexture(graded_, nullptr, readBack_.data(), pitch);
+    SDL_RenderCopy(renderer_, graded_, nullptr, nullptr);
+}
+
+void SdlDrawer::DrawVignette(float intensity) {
+    SDL_Texture* texture = VignetteTexture(intensity);
+    if (texture) SDL_RenderCopy(renderer_, texture, nullptr, nullptr);
+}
+
+SDL_Texture* SdlDrawer::VignetteTexture(float intensity) {
+    if (vignette_ && vignetteSize_ == size_ && vignetteIntensity_ == intensity) return vignette_;
+    if (vignette_) SDL_DestroyTexture(vignette_);
+    vignette_ = nullptr;
+    if (size_.x <= 0 || size_.y <= 0) return nullptr;
+    // Black, as opaque as the shade darkens: blending keeps shade × the colour under it.
+    std::vector<std::uint8_t> pixels(static_cast<std::size_t>(size_.x) * static_cast<std::size_t>(size_.y) * 4, 0);
+    const glm::vec2 pixelSize = 1.0f / glm::vec2(size_);
+    for (int y = 0; y < size_.y; ++y)
+        for (int x = 0; x < size_.x; ++x) {
+            const glm::vec2 uv = (glm::vec2(x, y) + 0.5f) * pixelSize;
+            const float shade = Vignette::Shade(uv, intensity);
+            pixels[(static_cast<std::size_t>(y) * static_cast<std::size_t>(size_.x) + static_cast<std::size_t>(x)) * 4 + 3] =
+                Channel(1.0f - shade);
+        }
+    vignette_ = SDL_CreateTexture(renderer_, kPixelFormat, SDL_TEXTUREACCESS_STATIC, size_.x, size_.y);
+    if (!vignette_) return nullptr;
+    SDL_UpdateTexture(vignette_, nullptr, pixels.data(), size_.x * 4);
+    SDL_SetTextureBlendMode(vignette_, SDL_BLENDMODE_BLEND);
+    vignetteSize_ = size_;
+    vignetteIntensity_ = intensity;
+    return vignette_;
 }
 
 }  // namespace engine

@@ -28,7 +28,7 @@ void SoftwareBackend::Resize(glm::ivec2 size) {
         Log::Error(std::string("software renderer unavailable: ") + SDL_GetError());
         return;
     }
-    drawer_ = std::make_unique<SdlDrawer>(renderer_);
+    drawer_ = std::make_unique<SdlDrawer>(renderer_, surface_);
 }
 
 void SoftwareBackend::Present(const DrawList& list) {

@@ -3,7 +3,8 @@
 // the frame's screen size; needs no display, so headless runs can take screenshots (PNG, through
 // SDL_image). Drawing in software is slow, so a presented frame is only kept: it is drawn when
 // its pixels are first asked for (a screenshot, a pixel), and a frame nobody looks at is never
-// drawn. The surface is remade when the screen size changes.
+// drawn. The surface is remade when the screen size changes. A camera's colour grading is applied
+// to the surface's pixels in place.
 #include <memory>
 
 #include "engine/render/DrawList.h"

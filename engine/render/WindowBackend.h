@@ -1,7 +1,9 @@
 #pragma once
 // WindowBackend: draws each frame into the game window with an accelerated SDL renderer (vsync),
 // falling back to SDL's software renderer for the window. Its output size is the window's
-// drawable size, which the RenderSystem gives the Display every frame.
+// drawable size, which the RenderSystem gives the Display every frame. A graded frame's world
+// picture is read back from the renderer and graded on the CPU (see SdlDrawer), so the window
+// shows what a headless screenshot shows; only graded frames pay for the read-back.
 #include <memory>
 
 #include "engine/render/RenderBackend.h"

@@ -88,7 +88,9 @@ objects = [
          {"name": "Main Camera", "tag": "MainCamera", "position": [0, 14, -14], "rotation": [45, 0, 0],
           "components": [
               {"type": "Camera", "fields": {"orthographicSize": 5.84, "backgroundColor": [0.16, 0.13, 0.17, 1]}},
-              {"type": "PostProcessVolume"}, {"type": "CameraSepia"}, {"type": "CameraVignette"}]}]}]},
+              {"type": "PostProcessVolume",
+               "fields": {"vignette": {"intensity": {"overrideState": True, "value": 0.245}}}},
+              {"type": "CameraSepia"}, {"type": "CameraVignette"}]}]}]},
     {"name": "CameraOverlay", "components": [{"type": "OverlayCameraFollow"}]},
     {"name": "Controls", "components": [{"type": "SetInputOnStart", "fields": {"dropdown": "Gameplay"}}]},
 
