@@ -3,6 +3,8 @@
 #include <spawn.h>
 #include <sys/wait.h>
 
+#include <thread>
+
 #include "engine/core/Application.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
@@ -22,9 +24,12 @@ bool Spawn(const std::string& address) {
     std::vector<char*> argv{program.data(), const_cast<char*>(address.c_str()), nullptr};
     pid_t pid = 0;
     if (posix_spawnp(&pid, program.c_str(), nullptr, nullptr, argv.data(), environ) != 0) return false;
-    // The opener hands over to the browser and exits; do not leave it as a zombie.
-    int status = 0;
-    waitpid(pid, &status, WNOHANG);
+    // The opener hands over to the browser and exits soon; it is reaped beside the game, which
+    // never waits for it, so it does not stay behind as a zombie.
+    std::thread([pid] {
+        int status = 0;
+        waitpid(pid, &status, 0);
+    }).detach();
     return true;
 }
 
