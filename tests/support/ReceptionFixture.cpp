@@ -1,6 +1,5 @@
 #include "tests/support/ReceptionFixture.h"
 
-#include <filesystem>
 #include <memory>
 
 #include "engine/core/DeviceEvents.h"
@@ -12,6 +11,7 @@
 #include "game/InstanceAreas/InstanceService.h"
 #include "game/Interaction/InteractionChecker.h"
 #include "game/Interaction/InteractObject.h"
+#include "tests/support/Png.h"
 
 namespace testsupport {
 
@@ -67,9 +67,7 @@ std::string ReceptionFixture::CurrentTarget() const {
 
 void ReceptionFixture::Screenshot(const std::string& name) {
     Step();
-    const std::filesystem::path folder = std::filesystem::path(CASEBOOK_BINARY_DIR) / "test-screenshots";
-    std::filesystem::create_directories(folder);
-    ASSERT_TRUE(software->SaveScreenshot(folder / ("Reception_" + name + ".png")));
+    ASSERT_TRUE(SaveTestScreenshot(*software, "Reception_" + name));
 }
 
 }  // namespace testsupport
