@@ -143,13 +143,7 @@ void GameSave::RepairAct3StillInTent() {
     act3->Value = true;
 }
 
-// Every catalogue item is set from the save; names outside the catalogue are dropped.
-void GameSave::LoadInventory() const {
-    for (auto& [name, count] : PlayerInventory::itemCounts) {
-        const auto saved = inventory.find(name);
-        count = saved == inventory.end() ? 0 : saved->second;
-    }
-}
+void GameSave::LoadInventory() const { PlayerInventory::LoadInventory(&inventory); }
 
 std::string GameSave::GetCultureKey() {
     return SettingsService::Instance().CurrentLanguage == "English" ? "en-US" : "de-DE";

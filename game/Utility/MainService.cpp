@@ -8,6 +8,7 @@
 #include "engine/tween/TweenManager.h"
 #include "game/BoolsAndChecks/BoolService.h"
 #include "game/Dialogue/CharactersService.h"
+#include "game/Gameplay/PlayerSystems/Inventory/PlayerInventory.h"
 #include "game/Fonts/FontService.h"
 #include "game/InputSystemPlus/Services/InputService.h"
 #include "game/Localization/LocalizationService.h"
@@ -50,7 +51,7 @@ void MainService::Start() {
     SaveService::Setup();
     SetupInput();
     CharactersService::LoadCharacters();
-    // The item catalogue is set up here once its service exists.
+    PlayerInventory::SetupInventory();
 }
 
 void MainService::SetupInput() {

@@ -9,6 +9,7 @@ void InventoryItem::Describe(engine::Fields<InventoryItem>& f) {
     f("descriptionKey", &InventoryItem::descriptionKey);
     f("flavorKey", &InventoryItem::flavorKey);
     f("itemType", &InventoryItem::itemType);
+    f("inventorySprite", &InventoryItem::inventorySprite);
     f("wordType", &InventoryItem::wordType);
 }
 

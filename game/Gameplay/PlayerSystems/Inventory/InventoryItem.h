@@ -23,6 +23,7 @@ public:
     std::string descriptionKey;
     std::string flavorKey;
     ItemType itemType = ItemType::Key;
+    std::string inventorySprite;  // the sprite's name: the popup, toasts and item grids show it
     WordType wordType = WordType::None;
 
     static void Describe(engine::Fields<InventoryItem>& f);
