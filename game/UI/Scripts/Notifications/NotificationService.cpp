@@ -56,6 +56,7 @@ void NotificationService::ItemAddedRefresh(const std::string& itemName, int addC
 }
 
 void NotificationService::Update() {
+    ShowPendingOnceMenusClose();
     for (const AddItemContainer& elapsed : TakeElapsedItems(engine::Time::unscaledDeltaTime()))
         NotifyItemReceived(PlayerInventory::GetItem(elapsed.itemName), elapsed.count);
 }
@@ -100,7 +101,19 @@ void NotificationService::ShowPendingNotifications() {
 }
 
 void NotificationService::TryShowPendingNotifications(bool /*hide*/) {
-    if (!MenuService::IsInMenu()) ShowPendingNotifications();
+    if (!MenuService::IsInMenu()) {
+        ShowPendingNotifications();
+        return;
+    }
+    // A menu that has just been left still counts as open while it slides away, and no further
+    // HUD request comes when it is gone: its waiting toasts come once nothing counts as open.
+    _showWhenMenusClose = true;
+}
+
+void NotificationService::ShowPendingOnceMenusClose() {
+    if (!_showWhenMenusClose || MenuService::IsInMenu()) return;
+    _showWhenMenusClose = false;
+    ShowPendingNotifications();
 }
 
 // --- boxes on screen -----------------------------------------------------------------------------

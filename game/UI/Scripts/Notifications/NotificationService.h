@@ -2,8 +2,9 @@
 // NotificationService: queues, coalesces and stacks the toasts. Word toasts wait for the item to
 // stop arriving: a word added once toasts 0.3 s later, one added again while it waits toasts at
 // least 1.5 s after that with its count ("3x " and the name). Only clue words toast; other items
-// have their popup. An achievement unlocked while a menu is open waits until a conversation ends
-// or the HUD is shown or hidden outside a menu; the waiting ones then come together. Every new
+// have their popup. An achievement unlocked while a menu is open waits until a conversation ends,
+// or until the HUD is shown or hidden and no menu is open any more (a menu still sliding away
+// counts as open); the waiting ones then come together. Every new
 // toast lifts those already on screen one row. The waiting timers run on real time, so words
 // given while the game is paused still toast. The toast boxes are copies of `boxTemplate`,
 // children of the service's own object (which must lie in a canvas).
@@ -62,6 +63,7 @@ public:
 private:
     void ProcessNotificationRequest(const NotificationData& data);
     void StartNotification(const NotificationData& data, bool chain);
+    void ShowPendingOnceMenusClose();
     void OnBoxComplete(NotificationBox* box);
     /// Counts the coalescing timers down and returns the entries that ran out, in order.
     std::vector<AddItemContainer> TakeElapsedItems(float dt);
@@ -70,6 +72,7 @@ private:
     std::vector<engine::Ref<NotificationBox>> _activeNotifications;
     engine::OrderedMap<std::string, AddItemContainer> _addingItems;
     engine::Ref<MenuService> _hudSource;
+    bool _showWhenMenusClose = false;
 };
 
 }  // namespace game
