@@ -25,8 +25,6 @@ public:
 
     void Update() override;
 
-    int FrameCounter() const { return _frameCounter; }
-
 private:
     float _frameTime = 0.0f;
     int _frameCounter = 0;
