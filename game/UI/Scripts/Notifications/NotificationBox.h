@@ -5,6 +5,8 @@
 // then it raises OnComplete and destroys itself, 5.3 s after its set-up. MoveUp lifts it one row
 // (150 units) to make room for a newer toast, on game time; a lift still running is finished
 // first. Disabling the box stops both motions where they stand.
+#include <string>
+
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
 #include "engine/data/Fields.h"
@@ -43,10 +45,9 @@ public:
     void Setup(const NotificationData& data);
     void MoveUp(bool instant);
 
+private:
     /// The text the toast shows for `data`.
     static std::string TextFor(const NotificationData& data);
-
-private:
     void ShowAchievementColour() const;
     void SlideInAndOut();
     void Finish();

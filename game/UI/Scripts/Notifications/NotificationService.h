@@ -56,7 +56,6 @@ public:
     void ShowPendingNotifications();
     void TryShowPendingNotifications(bool hide);
 
-    const std::vector<NotificationData>& WaitingNotifications() const { return _waitingNotifications; }
     /// The toasts on screen, oldest first.
     std::vector<NotificationBox*> ActiveNotifications() const;
 
