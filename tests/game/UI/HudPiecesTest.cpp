@@ -40,8 +40,10 @@ protected:
 TEST_F(HudPieces, TheTouchLayoutPiecesApplyThemselvesWhenTheyStart) {
     Load(R"(
         {"name": "Moved", "components": [{"type": "RectTransform"},
-            {"type": "MobileHudPositioner", "fields": {"rectTransform": "Canvas/Moved", "newAnchorPosition": [120, -45]}}]},
-        {"name": "Scaled", "components": [{"type": "RectTransform"}, {"type": "MobileHudScaler", "fields": {"newScale": 1.4}}]},
+            {"type": "MobileHudPositioner",
+             "fields": {"rectTransform": "Canvas/Moved", "newAnchorPosition": [120, -45]}}]},
+        {"name": "Scaled", "components": [{"type": "RectTransform"},
+            {"type": "MobileHudScaler", "fields": {"newScale": 1.4}}]},
         {"name": "KeysOnly", "components": [{"type": "RectTransform"}, {"type": "MobileSetInactive"}]},
         {"name": "TouchOnly", "components": [{"type": "RectTransform"},
             {"type": "MobileSetInactive", "fields": {"invert": true}}]})");

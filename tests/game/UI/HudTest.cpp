@@ -45,7 +45,9 @@ protected:
         MenuService::CutsceneForceNoMenu = false;
     }
 
-    static engine::GameObject& Object(const std::string& name) { return *engine::GameObject::FindIncludingInactive(name); }
+    static engine::GameObject& Object(const std::string& name) {
+        return *engine::GameObject::FindIncludingInactive(name);
+    }
     static HudElement& Slide(const std::string& name) { return *Object(name).GetComponent<HudElement>(); }
     static glm::vec2 At(const std::string& name) { return Slide(name).rectTransform->anchoredPosition(); }
     static engine::Color ImageColour(const std::string& name) {

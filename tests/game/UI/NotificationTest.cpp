@@ -80,7 +80,8 @@ TEST_F(Toasts, TheSameWordArrivingThreeTimesWithinTheWaitGivesOneToastWithItsCou
     StepSeconds(1.3);
     EXPECT_TRUE(Boxes().empty());
     StepSeconds(0.2);
-    EXPECT_EQ(Texts(), std::vector<std::string>{"<font=\"MochiyPopOne-Regular SDF\" > 3x lantern</font> added to your casebook"});
+    EXPECT_EQ(Texts(), std::vector<std::string>{
+                           "<font=\"MochiyPopOne-Regular SDF\" > 3x lantern</font> added to your casebook"});
     StepSeconds(2.0);
     EXPECT_EQ(Boxes().size(), 1u);
 }
