@@ -1,0 +1,34 @@
+#include "game/UI/Scripts/Hud/PauseOpenButton.h"
+
+#include "engine/data/TypeRegistry.h"
+#include "engine/ui/RectTransform.h"
+#include "game/UI/Scripts/Hud/HudElement.h"
+#include "game/UI/Scripts/MenuService.h"
+
+namespace game {
+
+CASEBOOK_REGISTER_COMPONENT(PauseOpenButton)
+
+void PauseOpenButton::Describe(engine::Fields<PauseOpenButton>& f) {
+    f.Inherit<HudTouchButton>();
+    f("prompt", &PauseOpenButton::prompt);
+    f("hudElement", &PauseOpenButton::hudElement);
+    f("rectTransform", &PauseOpenButton::rectTransform);
+}
+
+void PauseOpenButton::Start() {
+    if (prompt) prompt->SetActive(false);
+    if (rectTransform) {
+        rectTransform->setAnchors(kCorner, kCorner);
+        rectTransform->setPivot(kCorner);
+        rectTransform->setLocalScale(glm::vec3(kScale));
+    }
+    if (hudElement) {
+        hudElement->hidePosition = kHidePosition;
+        hudElement->showPosition = kShowPosition;
+    }
+}
+
+void PauseOpenButton::Press() { MenuService::CheckToPause(); }
+
+}  // namespace game
