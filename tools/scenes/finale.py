@@ -31,6 +31,10 @@ def image(sprite=None, color=None, ray=False):
     return {"type": "Image", "fields": fields}
 
 
+def sliced(sprite):
+    return {"type": "Image", "fields": {"sprite": sprite, "type": "Sliced", "raycastTarget": False}}
+
+
 def label(key, size, color, font="UI"):
     return [{"type": "RichText", "fields": {"text": key, "font": font, "fontSize": size, "alignment": "Center",
                                             "color": color, "raycastTarget": False}},
@@ -102,16 +106,16 @@ def end_screen():
 
     def profile(slot, x, sprite, name_key):
         return {"name": f"{slot}Profile", "components": [
-            rect((0.5, 0.5), (0.5, 0.5), position=(x, 60), size=(440, 600)),
-            image("UI/pause_panel")],
+            rect((0.5, 0.5), (0.5, 0.5), position=(x, -60), size=(430, 500)),
+            sliced("UI/pause_panel")],
             "children": [
-                {"name": "Picture", "components": [rect((0.5, 1), (0.5, 1), (0.5, 1), (0, -30), (380, 300)),
+                {"name": "Picture", "components": [rect((0.5, 1), (0.5, 1), (0.5, 1), (0, -34), (360, 203)),
                                                    image(sprite)]},
-                {"name": "Name", "components": [rect((0.5, 0), (0.5, 0), (0.5, 0), (0, 170), (400, 70))]
+                {"name": "Name", "components": [rect((0.5, 0), (0.5, 0), (0.5, 0), (0, 130), (380, 70))]
                  + label(name_key, 46, "#3A2E28FF")},
-                {"name": "Verdict", "components": [rect((0.5, 0), (0.5, 0), (0.5, 0), (0, 60), (400, 100))]
-                 + label("EndStats.Verdict", 32, "#5B4A3FFF")},
-                {"name": "Cover", "components": [full(), {"type": "CanvasGroup"}, image("UI/pause_panel")],
+                {"name": "Verdict", "components": [rect((0.5, 0), (0.5, 0), (0.5, 0), (0, 50), (360, 80))]
+                 + label("EndStats.Verdict", 28, "#5B4A3FFF")},
+                {"name": "Cover", "components": [full(), {"type": "CanvasGroup"}, sliced("UI/pause_panel")],
                  "children": [{"name": "Mark", "components": [rect((0.5, 0.5), (0.5, 0.5), size=(300, 120))]
                                + label("EndStats.Unknown", 120, "#8A7A6EFF")}]}]}
     stats = {"name": "EndStats", "active": True, "components": [
@@ -126,7 +130,7 @@ def end_screen():
             "borisGroup": f"{root}/ArnaudProfile/Cover", "promptGroup": f"{root}/Prompt"}}],
         "children": [
             {"name": "Backdrop", "components": [full(), image("UI/mainmenu_bg")]},
-            {"name": "Title", "components": [rect((0.5, 1), (0.5, 1), (0.5, 1), (0, -40), (1200, 110))]
+            {"name": "Title", "components": [rect((0.5, 1), (0.5, 1), (0.5, 1), (0, -14), (1200, 100))]
              + label("EndStats.Title", 72, "#FBF4E4FF", font="Title")},
             profile("Katja", -520, "Finale/ArrestKatja", "EndStats.Katja"),
             profile("Matilda", 0, "Finale/ArrestMatilda", "EndStats.Matilda"),
