@@ -166,7 +166,7 @@ TEST_F(EndOfTheCase, TheEndScreenRevealsTheProfilesClosesOnceAndLeadsToTheCredit
 }
 
 TEST_F(EndOfTheCase, AGhostVideoWithADamagedClipIsSkippedAndFinishesTwoSecondsLater) {
-    GoTo("FinaleStage");
+    GoTo("GhostTourStage");
     ASSERT_TRUE(StepUntil([] { return Find<game::VideoPlay>("GhostTour") != nullptr; }, 10));
     game::VideoPlay* video = Find<game::VideoPlay>("GhostTour");
     engine::VideoClip damaged;

@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
-"""Writes the scenes of the end of the case: content/scenes/FinaleStage.json (the arrest finale
-on the jetty at night, with the ghost-tour video beside it), EndScreen.json (the three suspect
-profiles) and EndCredits.json (the credits that close the game).
+"""Writes the stages of the cutscenes at the end of the case: content/scenes/GhostTourStage.json
+(the pigeon's ghost tour on the jetty, talked through in the cutscene box, ending in the ghost
+video), FinaleStage.json (the arrest finale), EndScreen.json (the three suspect profiles) and
+EndCredits.json (the credits that close the game).
 
 FinaleStage plays its "velt2_finale" sequence when it loads, with the accused that the arrest
 flags name (set by the accusation in the story). FinaleStageAllAccused is the same stage for
@@ -9,7 +10,19 @@ trying the finale: its sequence first accuses all three; the debug boot scene Sc
 jumps straight to it.
 Run from the repository root: python3 tools/scenes/finale.py
 """
+import ast
 import json
+from pathlib import Path
+
+
+def reception_parts():
+    """The reception's scene parts (boxes, pictures, prompts), without writing its scene."""
+    tree = ast.parse(Path(__file__).with_name("reception.py").read_text())
+    kept = [node for node in tree.body if isinstance(node, (ast.Import, ast.FunctionDef)) or (
+        isinstance(node, ast.Assign) and all(isinstance(t, ast.Name) and t.id.isupper() for t in node.targets))]
+    parts = {}
+    exec(compile(ast.Module(body=kept, type_ignores=[]), "reception.py", "exec"), parts)
+    return parts
 
 
 def rect(anchor_min, anchor_max, pivot=(0.5, 0.5), position=(0, 0), size=(0, 0)):
@@ -45,7 +58,7 @@ def player(name, clip):
     return {"name": name, "active": False, "components": [{"type": "VideoPlayer", "fields": {"clip": clip}}]}
 
 
-def stage(accuse_all=False):
+def finale_player():
     finale = "Finale"
     arrest = {"name": finale, "active": False, "components": [
         {"type": "Canvas", "fields": {"sortingOrder": 20}},
@@ -66,7 +79,11 @@ def stage(accuse_all=False):
             player("Police", "ArrestPoliceVideo"), player("Katja", "ArrestKatjaVideo"),
             player("Matilda", "ArrestMatildaVideo"), player("Arnaud", "ArrestArnaudVideo"),
             player("Duck", "ArrestDuckVideo")]}
-    ghost = {"name": "GhostTour", "components": [
+    return finale, arrest
+
+
+def ghost_video():
+    return {"name": "GhostTour", "components": [
         {"type": "Canvas", "fields": {"sortingOrder": 20}},
         {"type": "VideoPlay", "fields": {
             "videoPlayer": "GhostTour/Player", "screen": "GhostTour/Screen", "GhostCutscene": True,
@@ -74,6 +91,10 @@ def stage(accuse_all=False):
                                     {"Frame": 75, "SubtitleKey": "velt2_GhostTour_sub02"}]}}],
         "children": [{"name": "Screen", "active": False, "components": [full(), image()]},
                      player("Player", "GhostTourVideo")]}
+
+
+def stage(accuse_all=False):
+    finale, arrest = finale_player()
 
     def accuse(name, flag):
         return {"name": name, "components": [{"type": "ChangeBoolCommand",
@@ -87,18 +108,68 @@ def stage(accuse_all=False):
         {"type": "PlayArrestCommand", "fields": {"videoPlay": finale, "sequenceTrigger": "velt2_finale"}}],
         "children": accusations + [{"name": "PlayFinale", "components": [
             {"type": "PlayCustomCommand", "fields": {"customCommand": "velt2_finale"}}]}]}
-    ghost_sequence = {"name": "velt2_ghost_video", "tag": "Trigger", "components": [
-        {"type": "SequenceTrigger", "enabled": False, "fields": {
-            "EndsOnSequenceFinish": False, "Commands": ["velt2_ghost_video/PlayVideo"]}},
-        {"type": "PlayVideoCommand", "fields": {"videoPlay": "GhostTour", "sequenceTrigger": "velt2_ghost_video"}}],
-        "children": [{"name": "PlayVideo", "components": [
-            {"type": "PlayCustomCommand", "fields": {"customCommand": "velt2_ghost_video"}}]}]}
     return {"objects": [
         {"name": "Room"},
         {"name": "SAVE_POSITION", "position": [0, 0, 1]},
         {"name": "Detective", "tag": "Player", "position": [0, 0, 0],
          "components": [{"type": "InteractionChecker"}, {"type": "PlayerUnit"}, {"type": "AudioListener"}]},
-        arrest, ghost, sequence, ghost_sequence]}
+        arrest, sequence]}
+
+
+def ghost_tour_stage():
+    parts = reception_parts()
+    box, picture, prompt, interact_fields = parts["box"], parts["picture"], parts["prompt"], parts["interact_fields"]
+    tilt = parts["CHARACTER_TILT"]
+    # The conversation's commands: the lights dim as the tour begins (a pause), and the tour ends
+    # in the ghost video, after which the conversation goes on.
+    lights_dim = {"name": "tour_lights_dim", "tag": "Trigger", "components": [
+        {"type": "SequenceTrigger", "enabled": False, "fields": {"Commands": []}}]}
+    lights_up = {"name": "tour_lights_up", "tag": "Trigger", "components": [
+        {"type": "SequenceTrigger", "enabled": False, "fields": {
+            "EndsOnSequenceFinish": False, "Commands": ["tour_lights_up/PlayVideo"]}},
+        {"type": "PlayVideoCommand", "fields": {"videoPlay": "GhostTour", "sequenceTrigger": "tour_lights_up"}}],
+        "children": [{"name": "PlayVideo", "components": [
+            {"type": "PlayCustomCommand", "fields": {"customCommand": "tour_lights_up"}}]}]}
+    return {"objects": [
+        {"name": "Jetty"},
+        {"name": "SAVE_POSITION", "position": [0, 0.5, -2]},
+        {"name": "Main Camera", "tag": "MainCamera", "position": [0, 12, -13], "rotation": [45, 0, 0], "components": [
+            {"type": "Camera", "fields": {"orthographicSize": 5.4, "backgroundColor": [0.05, 0.09, 0.17, 1]}},
+            {"type": "PostProcessVolume", "fields": {"vignette": {"intensity": {"overrideState": True, "value": 0.3}}}},
+            {"type": "CameraSepia"}]},
+        {"name": "Controls", "components": [{"type": "SetInputOnStart", "fields": {"dropdown": "Gameplay"}}]},
+        box("Floor_Water_Lake", [0, -0.3, 4], [30, 0.2, 16], [0.08, 0.2, 0.33, 1], layer=0, sorting=-20),
+        box("Floor_Wood_Jetty", [0, -0.1, 0], [6, 0.2, 12], [0.55, 0.38, 0.22, 1], layer=6, sorting=-10),
+        {"name": "NPC_Pigeon", "position": [1.4, 0, 1.5], "components": [
+            {"type": "CapsuleCollider", "fields": {"radius": 0.4, "height": 1.4, "center": [0, 0.7, 0]}},
+            {"type": "NPCUnit", "fields": {"interact": "NPC_Pigeon/Interact", "dialogueCharacter": "Velt2_CharPigeon",
+                                           "PlayerWalkPosition": "NPC_Pigeon/WalkTo", "currentDirection": "Left"}}],
+         "children": [
+             {"name": "Sprite", "rotation": tilt, "components": [
+                 {"type": "SpriteRenderer", "fields": {"sprite": "Pigeon", "size": [1.1, 1.375], "pivot": [0.5, 0.05]}},
+                 {"type": "CharacterAnimator"}, {"type": "SpriteAnimator"}]},
+             {"name": "DialogueAnchor", "position": [0, 1.6, 0]},
+             {"name": "Interact", "position": [0, 0.5, 0], "components": [
+                 {"type": "SphereCollider", "fields": {"isTrigger": True, "radius": 2.0}},
+                 {"type": "InteractObject", "fields": interact_fields("NPC_Pigeon/Interact", {
+                     "conversationAsset": "velt2_ACT1_pigeon_ghostTour", "dialogueCharacter": "Velt2_CharPigeon"})}],
+              "children": [prompt("NPC_Pigeon/Interact", 2.2, npc="NPC_Pigeon")]},
+             {"name": "WalkTo", "position": [-1.3, 0.5, -0.6]}]},
+        {"name": "Detective", "tag": "Player", "position": [-0.5, 0.5, -2.5], "components": [
+            {"type": "CharacterController", "fields": {"radius": 0.35, "height": 1.0, "stepOffset": 0.3, "slopeLimit": 45}},
+            {"type": "InteractionChecker"},
+            {"type": "PlayerUnit", "fields": {"normalSprite": "DetectiveDuck", "idleSprite": "DetectiveDuckIdle",
+                                              "quackSprite": "DetectiveDuckQuack"}},
+            {"type": "Seeker"}, {"type": "CustomPather"}, {"type": "AudioListener"}],
+         "children": [{"name": "Sprite", "position": [0, -0.5, 0], "rotation": tilt, "components": [
+             {"type": "SpriteRenderer", "fields": {"sprite": "DetectiveDuck", "size": [1.1, 1.375], "pivot": [0.5, 0.05]}},
+             {"type": "CharacterAnimator"}, {"type": "SpriteAnimator"}]}]},
+        {"name": "MouseFollower", "components": [{"type": "FollowMousePos", "fields": {"pather": "Detective"}}]},
+        {"name": "PathGrid", "components": [{"type": "NavGrid", "fields": {
+            "center": [0, 0, 0], "width": 6, "depth": 12, "nodeSize": 0.5, "clearance": 0.35, "maxClimb": 0.3}}]},
+        {"name": "SceneCharacters", "components": [{"type": "SceneDialogueCharacters", "fields": {
+            "SceneCharacters": [{"character": "Velt2_CharPigeon", "objects": ["NPC_Pigeon/DialogueAnchor"]}]}}]},
+        ghost_video(), lights_dim, lights_up]}
 
 
 def end_screen():
@@ -177,6 +248,7 @@ def write(name, scene):
         out.write("\n")
 
 
+write("GhostTourStage", ghost_tour_stage())
 write("FinaleStage", stage())
 write("FinaleStageAllAccused", stage(accuse_all=True))
 write("EndScreen", end_screen())

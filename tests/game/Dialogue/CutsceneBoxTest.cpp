@@ -82,7 +82,7 @@ end-check end-dialogue talk
     ASSERT_NE(mother, nullptr);
     EXPECT_EQ(mother->gameObject()->name(), "CutscenePortraitTemplatebeavermom");
     EXPECT_EQ(mother->transform()->GetSiblingIndex(), 0) << "drawn behind the box";
-    EXPECT_EQ(mother->image->spriteName(), "Portraits/BeaverMom");
+    EXPECT_EQ(mother->image->spriteName(), "Portraits/BeaverMomPortrait");
     EXPECT_NEAR(mother->rectTransform->anchoredPosition().x, game::DialoguePortrait::kShownX, 0.5f);
     EXPECT_LT(Saturation(), saturationBefore - 30.0f) << "the camera turned sepia";
     EXPECT_EQ(box->nameLabelText->text(), "???") << "she has not been named yet";
