@@ -215,7 +215,6 @@ void ArrestVideoPlayer::BeginDuck() {
     if (duckVideoPlayer) duckVideoPlayer->Play();
     _subtitles = VideoSubtitles::FromMenuService();
     _subtitles.ShowPanel(true);
-    StopLineChain();
     SayLine("velt2_Arrest_line03");
     VoiceOverService::OnLineFinished.Add(this, &ArrestVideoPlayer::Line03Finished);
 }
@@ -269,8 +268,8 @@ void ArrestVideoPlayer::Line05Finished() {
     _subtitles.Clear();
 }
 
-// Once the finale is over (or the detective's lines begin), a line still listening would voice
-// and show finale lines over whatever plays next.
+// The duck's video may end while its lines are still spoken: once the finale is over, a line
+// still listening would voice the next finale line over whatever plays next.
 void ArrestVideoPlayer::StopLineChain() {
     VoiceOverService::OnLineFinished.Remove(this, &ArrestVideoPlayer::Line01Finished);
     VoiceOverService::OnLineFinished.Remove(this, &ArrestVideoPlayer::Line02Finished);

@@ -134,6 +134,34 @@ TEST_F(EndOfTheCase, TheFinalePlaysThePoliceTheAccusedInSlotOrderTheStillAndTheD
     }
 }
 
+// With nobody accused the chain goes from the police straight to a still without a picture. With
+// no time on the still, the detective's video starts while the first line is still spoken: the
+// detective's lines take over the subtitles and keep them.
+TEST_F(EndOfTheCase, WithNobodyAccusedThePoliceLeadStraightToAnEmptyStillAndTheDucksLineStays) {
+    for (const char* flag : {"b_velt2_arrest_katja", "b_velt2_arrest_matilda", "b_velt2_arrest_arnaud"})
+        game::BoolService::SetBool(flag, false);
+    GoTo("FinaleStage");
+    ASSERT_TRUE(StepUntil([] { return Find<game::ArrestVideoPlayer>("Finale") &&
+                                      Find<game::ArrestVideoPlayer>("Finale")->IsOn(); }, 10));
+    game::ArrestVideoPlayer* finale = Find<game::ArrestVideoPlayer>("Finale");
+    EXPECT_EQ(finale->arrestStillShot->spriteName(), "");
+    EXPECT_EQ(finale->ArrestSound(), "audio_velt2_arrest1");
+    finale->_arrestMax = 0.0f;
+    std::set<Shot> seen;
+    const std::string& shown = game::MenuService::Instance->videoSubtitles->text();
+    ASSERT_TRUE(StepUntil([&] {
+        seen.insert(finale->CurrentShot());
+        return finale->CurrentShot() == Shot::Duck;
+    }, 10));
+    EXPECT_EQ(seen, (std::set<Shot>{Shot::Police, Shot::Arrest, Shot::Duck}));
+    EXPECT_EQ(shown, "And I can finally have my holiday.");
+    for (int frame = 0; frame < 150; ++frame) {
+        Step();
+        ASSERT_TRUE(shown == "And I can finally have my holiday." || shown == "The lantern goes back over the jetty tonight.")
+            << "frame " << frame << ": " << shown;
+    }
+}
+
 TEST_F(EndOfTheCase, TheEndScreenRevealsTheProfilesClosesOnceAndLeadsToTheCredits) {
     game::SettingsService::FinishedGame = false;
     GoTo("EndScreen");
