@@ -14,6 +14,7 @@
 #include "engine/ui/TextAnimator.h"
 #include "game/Audio/AudioService.h"
 #include "game/Dialogue/CharactersService.h"
+#include "game/Dialogue/CutsceneBars.h"
 #include "game/Dialogue/DialogueConversation.h"
 #include "game/Dialogue/DialogueOptionMenu.h"
 #include "game/Dialogue/DialogueService.h"
@@ -497,7 +498,7 @@ void BaseDialogue::SkipConversation(int counter) {
     if (textAnimatorPlayer) textAnimatorPlayer->StopShowingText();
     _skipping = true;
     if (FadeAnimation::Instance) FadeAnimation::Instance->Play(0.3f, 0.7f, 0.3f, 100, false, true, true);
-    // The letterbox bars of the cutscene box slide out here (CutsceneBars::HideBars).
+    if (CutsceneBars::Instance) CutsceneBars::Instance->HideBars();
     engine::Tweens::DelayedCall(0.35f, [this, counter] { AfterSkipFade(counter); }, engine::TweenTime::Unscaled)
         .SetLink(this);
 }

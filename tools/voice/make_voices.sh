@@ -4,9 +4,12 @@
 # conversation files through the voice-line lister, so the keys are the ones the game asks for.
 # A line without a file has no voice. Each speaker has a voice and pitch of its own.
 #
-#   tools/voice/make_voices.sh LISTER CONVERSATION-FOLDER OUTPUT-FOLDER
+# The lines of the videos and the finale, which no conversation holds, come from EXTRA-LINES, a
+# file of the same "key<TAB>speaker<TAB>words" lines.
+#
+#   tools/voice/make_voices.sh LISTER CONVERSATION-FOLDER OUTPUT-FOLDER [EXTRA-LINES]
 set -euo pipefail
-lister=$1 conversations=$2 out=$3
+lister=$1 conversations=$2 out=$3 extra=${4:-}
 mkdir -p "$out"
 # Beside the output, so the finished files are renamed into place rather than copied.
 work=$(mktemp -d "$out/.making.XXXXXX")
@@ -30,6 +33,7 @@ voice_of() {  # voice_of SPEAKER : espeak-ng voice and pitch (0..99)
 
 mkdir -p "$work/voice"
 "$lister" "$conversations" >"$work/lines"
+[ -n "$extra" ] && cat "$extra" >>"$work/lines"
 cut -f1 "$work/lines" >"$work/keys"
 while IFS=$'\t' read -r key speaker words; do
     read -r voice pitch <<<"$(voice_of "$speaker")"
