@@ -19,10 +19,11 @@ namespace {
 using game::DoorObject;
 using Talk = game::InteractObject::InteractType;
 
-std::string Door(const std::string& name, float x, const std::string& fields) {
+std::string Door(const std::string& name, float x, const std::string& fields, bool swings = true) {
+    const std::string swing = swings ? R"(, "door3D": ")" + name + R"(/Door3D")" : "";
     return R"({"name": ")" + name + R"(", "position": [)" + std::to_string(x) + R"(, 0, 4], "components": [
-        {"type": "DoorObject", "fields": {"duckEnterPosition": ")" + name + R"(/Threshold", "door3D": ")" + name +
-           R"(/Door3D", "teleportPosition": [0, 0.5, 8], "teleportPositionName": "Behind", "exitDirection": "Left")" +
+        {"type": "DoorObject", "fields": {"duckEnterPosition": ")" + name + R"(/Threshold")" + swing +
+           R"(, "teleportPosition": [0, 0.5, 8], "teleportPositionName": "Behind", "exitDirection": "Left")" +
            fields + R"(}}], "children": [{"name": "Threshold", "position": [0, 0.5, -1]}, {"name": "Door3D"}]})";
 }
 
@@ -44,7 +45,7 @@ protected:
                              Door("Unlockable", 4, R"(, "Locked": true, "unlockCheck": "yes")") + ",\n" +
                              Door("StillLocked", 8, R"(, "Locked": true, "unlockCheck": "no")") + ",\n" +
                              Door("Conditional", -4, R"(, "useCheck": true, "stateCheck": "no")") + ",\n" +
-                             Door("Walkway", -8, "") + R"(,
+                             Door("Walkway", -8, "") + ",\n" + Door("Plain", 12, "", false) + R"(,
             {"name": "WalkwayVolume", "position": [-8, 0.75, -4], "components": [
                 {"type": "BoxCollider", "fields": {"isTrigger": true, "size": [2, 1.5, 2]}},
                 {"type": "OnEnterDoor", "fields": {"On": true, "door": "Walkway"}}]}]})");
@@ -96,6 +97,18 @@ TEST_F(Doors, ADoorWithinTheAreaWalksToItsThresholdAndPlacesTheDetectiveAtItsNam
     EXPECT_FALSE(Detective().DisableMovement);
     EXPECT_FALSE(game::InteractObject::DisabledInteraction);
     EXPECT_TRUE(game::MenuService::PauseMenuUsable);
+}
+
+TEST_F(Doors, ADoorWithoutASwingingDoorStillEndsTheWalkToItsThreshold) {
+    ASSERT_EQ(Find("Plain").door3D, nullptr);
+    ASSERT_TRUE(Find("Plain").DoAction(Talk::Talk));
+    Step(39);
+    EXPECT_FALSE(game::TriggerService::InCutscene) << "cleared at 0.6 s as the swing would";
+    EXPECT_TRUE(Detective().DisableMovement);
+    Step(70);
+    EXPECT_EQ(Detective().transform()->position(), glm::vec3(2, 0.5f, 9));
+    Step(25);
+    EXPECT_FALSE(Detective().DisableMovement);
 }
 
 TEST_F(Doors, ADoorVolumePassesItsFakeDoorWhereTheDetectiveStands) {

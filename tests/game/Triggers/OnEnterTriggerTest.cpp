@@ -11,6 +11,8 @@
 #include "engine/core/Transform.h"
 #include "game/Dialogue/DialogueService.h"
 #include "game/Gameplay/Units/MovingUnit.h"
+#include "game/Gameplay/Units/NPCUnit.h"
+#include "game/Gameplay/Units/PlayerUnit.h"
 #include "game/Triggers/OnEnterTriggers/OnEnterStartConversation.h"
 #include "game/Triggers/OnEnterTriggers/OnEnterTrigger.h"
 #include "tests/support/EngineFixture.h"
@@ -21,7 +23,7 @@ using game::OnEnterTrigger;
 
 class TriggerVolumes : public testsupport::EngineFixture {
 protected:
-    void Load(const std::string& volumeType, const std::string& volumeFields) {
+    void Load(const std::string& volumeType, const std::string& volumeFields, const std::string& moreObjects = "") {
         content().Write("resources/Checks/yes.json", R"({"type": "CheckAlwaysTrue", "fields": {}})");
         content().Write("resources/Checks/no.json", R"({"type": "CheckAlwaysFalse", "fields": {}})");
         LoadScene("Area", R"({"objects": [
@@ -33,7 +35,7 @@ protected:
                 {"type": "CharacterController", "fields": {"radius": 0.4, "height": 1.0}}]},
             {"name": "Volume", "position": [0, 0.75, 0], "components": [
                 {"type": "BoxCollider", "fields": {"isTrigger": true, "size": [3, 1.5, 3]}},
-                {"type": ")" + volumeType + R"(", "fields": {)" + volumeFields + R"(}}]}]})");
+                {"type": ")" + volumeType + R"(", "fields": {)" + volumeFields + R"(}}]})" + moreObjects + "]}");
         Step(3);
         volume = engine::GameObject::Find("Volume")->GetComponent<OnEnterTrigger>();
     }
@@ -113,6 +115,34 @@ TEST_F(TriggerVolumes, AConversationVolumeRefusesDuringAConversationAndHasNotFir
     game::DialogueService::InDialogue = false;
     EXPECT_TRUE(log.ContainsDev("Already in conversation, on enter convo failed."));
     EXPECT_FALSE(volume->HasTriggered()) << "a once-only volume can still fire later";
+}
+
+TEST_F(TriggerVolumes, TheBusDoorSlidesOutAndUpOnEnteringAndBackOnLeaving) {
+    Load("OnEnterBusDoor", R"("On": true, "door": "Bus/Door")",
+         R"(, {"name": "Bus", "position": [0, 0, 5], "children": [{"name": "Door", "position": [0, 0.846, 0.984]}]})");
+    const engine::Transform& door = *engine::GameObject::Find("Bus/Door")->transform();
+    Move("Detective", 0.0f);
+    Step(30);
+    EXPECT_NEAR(door.localPosition().y, 1.5f, 1e-4f);
+    EXPECT_NEAR(door.localPosition().z, 1.05f, 1e-4f);
+    Move("Detective", -10.0f);
+    Step(30);
+    EXPECT_NEAR(door.localPosition().y, 0.846f, 1e-4f);
+    EXPECT_NEAR(door.localPosition().z, 0.984f, 1e-4f);
+}
+
+TEST_F(TriggerVolumes, APauseVolumeHoldsItsCharacterFacingTheDetectiveWhileTheDetectiveIsInside) {
+    Load("OnEnterPauseNPCPath", R"("On": true, "unit": "Walker")", R"(, {"name": "Walker", "position": [3, 0.5, 0],
+        "components": [{"type": "CharacterController", "fields": {"radius": 0.35, "height": 1.0}},
+                       {"type": "NPCUnit", "fields": {"currentDirection": "Right"}}]},
+        {"name": "DetectiveUnit", "position": [-1, 0.5, 0], "components": [{"type": "PlayerUnit"}]})");
+    auto* walker = engine::GameObject::Find("Walker")->GetComponent<game::NPCUnit>();
+    // The unit the character turns to stands where the detective's collider enters.
+    Move("Detective", -1.0f);
+    EXPECT_TRUE(walker->OnPathPaused);
+    EXPECT_EQ(walker->currentDirection, game::MovingUnit::FacingDirection::Left) << "toward the detective";
+    Move("Detective", -10.0f);
+    EXPECT_FALSE(walker->OnPathPaused);
 }
 
 }  // namespace
