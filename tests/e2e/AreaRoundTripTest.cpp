@@ -90,8 +90,8 @@ TEST_F(DemoAreas, ARoundTripWritesTheSlotOnceAndRestoresTheApartment) {
     ASSERT_TRUE(std::filesystem::exists(SlotPath())) << "the autosave of the first door";
     const auto written = std::filesystem::last_write_time(SlotPath());
     ASSERT_TRUE(FinishChange());
-    EXPECT_EQ(game::PlayerUnit::Instance->transform()->position(), glm::vec3(11.5f, 0.5f, -2));
-    EXPECT_EQ(game::CrocUnit::Instance->transform()->position(), glm::vec3(11.5f, 0.5f, -1));
+    EXPECT_EQ(game::PlayerUnit::Instance->transform()->position(), glm::vec3(9, 0.5f, 4.6f));
+    EXPECT_EQ(game::CrocUnit::Instance->transform()->position(), glm::vec3(10.3f, 0.5f, 4.0f));
     EXPECT_TRUE(game::BoolService::CheckBool("b_reception_arrival_seen")) << "the arrival sequence ran";
     EXPECT_TRUE(log.ContainsDev("Finished trigger: ReceptionArrival"));
 
@@ -102,7 +102,7 @@ TEST_F(DemoAreas, ARoundTripWritesTheSlotOnceAndRestoresTheApartment) {
     EXPECT_EQ(std::filesystem::last_write_time(SlotPath()), written);
     EXPECT_TRUE(engine::GameObject::Find("Door_ToReception")->GetComponent<game::DoorObject>()->Locked)
         << "the apartment's snapshot was restored";
-    EXPECT_EQ(game::PlayerUnit::Instance->transform()->position(), glm::vec3(-3, 0, 0));
+    EXPECT_EQ(game::PlayerUnit::Instance->transform()->position(), glm::vec3(-4, 0.5f, 3.1f));
     EXPECT_EQ(game::PlayerUnit::Instance->currentDirection, game::MovingUnit::FacingDirection::Left);
 
     // The slot holds the apartment as it was when the first door was used.

@@ -1,18 +1,16 @@
 #include "game/Triggers/OnEnterTriggers/OnEnterChangeRoom.h"
 
-#include "engine/core/GameObject.h"
 #include "engine/data/TypeRegistry.h"
-#include "engine/physics/Collider.h"
 #include "game/Gameplay/Camera/CameraFollow.h"
 
 namespace game {
 
 CASEBOOK_REGISTER_COMPONENT(OnEnterChangeRoom)
 
-void OnEnterChangeRoom::OnTriggerEnter(engine::Collider& other) {
-    if (!other.gameObject()->CompareTag("Player")) return;
-    HasTriggered = true;
+bool OnEnterChangeRoom::OnEnter() {
+    OnEnterTrigger::OnEnter();
     if (CameraFollow::Instance) CameraFollow::Instance->ChangeRoom(RoomID, false);
+    return true;
 }
 
 }  // namespace game

@@ -15,8 +15,7 @@ std::vector<std::string>& LoadJournal() {
 }
 
 void TestVolume::Load(const game::OnEnterData& data) {
-    On = data.On;
-    HasTriggered = data.HasTriggered;
+    OnEnterTrigger::Load(data);
     LoadJournal().push_back("volume:" + name());
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 // Tiny savable world objects for the area tests: one per registry the area snapshot reads. Each
-// registers under its object name when created, leaves when destroyed, and writes every Load into
-// a shared journal as "<kind>:<name>".
+// registers under its object name when created (the volume and the character through their game
+// bases), leaves when destroyed, and writes every Load into a shared journal as "<kind>:<name>".
 #include <string>
 #include <vector>
 
@@ -15,26 +15,16 @@ namespace areatest {
 
 std::vector<std::string>& LoadJournal();
 
-class TestVolume : public game::OnEnterTrigger, public game::ISavable<game::OnEnterData> {
+class TestVolume : public game::OnEnterTrigger {
 public:
-    bool On = true;
-    bool HasTriggered = false;
-    static void Describe(engine::Fields<TestVolume>& f) {
-        f("On", &TestVolume::On);
-        f("HasTriggered", &TestVolume::HasTriggered);
-    }
-    void Awake() override { savables.Register(*this, *this); }
-    void OnDestroy() override { savables.Unregister(*this); }
-    game::OnEnterData Save() override { return {On, HasTriggered}; }
+    TestVolume() { On = true; }
     void Load(const game::OnEnterData& data) override;
 };
 
-class TestNpc : public game::NPCUnit, public game::ISavable<game::NPCUnitData> {
+class TestNpc : public game::NPCUnit {
 public:
     std::string Conversation;
     static void Describe(engine::Fields<TestNpc>& f) { f("Conversation", &TestNpc::Conversation); }
-    void Awake() override { savableNPCs.Register(*this, *this); }
-    void OnDestroy() override { savableNPCs.Unregister(*this); }
     game::NPCUnitData Save() override;
     void Load(const game::NPCUnitData& data) override;
 };
