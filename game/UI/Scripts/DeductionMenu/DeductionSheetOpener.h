@@ -1,0 +1,27 @@
+#pragma once
+// DeductionSheetOpener: the journal's deduction page for as long as the journal itself is not
+// part of the game. The menu service opens and closes it as its journal: turning on shows its
+// deduction on the sheet (with the title) and hands the sheet the input focus; turning off
+// clears the sheet. The journal replaces it with its deduction list.
+#include "engine/data/Fields.h"
+#include "game/InputSystemPlus/UI/Menus/MenuInput.h"
+
+namespace game {
+
+class DeductionSO;
+class DeductionWordMenu;
+class LocalizableTMPText;
+
+class DeductionSheetOpener : public MenuInput {
+public:
+    DeductionWordMenu* sheet = nullptr;
+    DeductionSO* deduction = nullptr;
+    LocalizableTMPText* title = nullptr;
+
+    static void Describe(engine::Fields<DeductionSheetOpener>& f);
+
+    void TurnOn() override;
+    void TurnOff() override;
+};
+
+}  // namespace game
