@@ -116,7 +116,7 @@ def sheet():
         "content": at + "/View/Content", "scrollView": at + "/View", "rowLength": 3,
         "wordButtonTemplate": "DeductionWordButton", "deductionText": at + "/View/Content/Text",
         "wordSelectMenu": ROOT + "/DeductionCanvas/Journal/Picker", "wrongLabel": at + "/WrongLabel",
-        "doneStamp": at + "/DoneStamp", "signature": at + "/Signature", "bigStamp": at + "/DoneStamp/BigStamp",
+        "doneStamp": at + "/DoneStamp", "signature": at + "/DoneStamp/Signature", "bigStamp": at + "/DoneStamp/BigStamp",
         "signatureSprites": ["UI/Deduction/signature_%d" % i for i in range(6)],
         "bigStampSprites": ["UI/Deduction/stamp_press_%d" % i for i in range(4)],
         "wrongLabelText": at + "/WrongLabel/Text", "canvasGroup": at}}
@@ -135,9 +135,9 @@ def sheet():
         node("DoneStamp", [rect((210, 210), (-50, -270), anchor=(1, 0), pivot=(1, 0)),
                            image("UI/Deduction/done_stamp")], [
             node("BigStamp", [rect((220, 300), (0, 10), anchor=(0.5, 0), pivot=(0.5, 0)),
-                              image("UI/Deduction/stamp_press_3", maskable=False)])], active=False),
-        node("Signature", [rect((220, 110), (-290, -70), anchor=(1, 0), pivot=(1, 0)),
-                           image("UI/Deduction/signature_5")]),
+                              image("UI/Deduction/stamp_press_3", maskable=False)]),
+            node("Signature", [rect((220, 110), (-200, 20), anchor=(0, 0), pivot=(1, 0)),
+                               image("UI/Deduction/signature_5")])], active=False),
     ])
 
 
@@ -164,9 +164,9 @@ def picker():
 def deduction_canvas():
     at = ROOT + "/DeductionCanvas/Journal"
     opener = {"type": "DeductionSheetOpener", "fields": {
-        "baseObject": at, "sheet": at + "/Page/Sheet", "deduction": "Velt2_deduction_reception",
-        "title": at + "/Page/Title/Text"}}
-    journal = node("Journal", [stretch(), opener], [
+        "baseObject": at, "IgnoreFocusHeirachy": True, "sheet": at + "/Page/Sheet", "deduction": "Velt2_deduction_reception",
+        "title": at + "/Page/Title/Text", "journalButton": ROOT + "/DeductionCanvas/JournalButton"}}
+    journal = node("Journal", [stretch()], [
         node("Page", [rect((1400, 860), (0, -20)), image("UI/Deduction/sheet_paper", sliced=True, raycast=True)], [
             node("Title", [rect((560, 90), (70, 40), anchor=(0, 1), pivot=(0, 0.5)),
                            image("UI/Deduction/sheet_title", sliced=True)], [
@@ -178,7 +178,12 @@ def deduction_canvas():
         picker(),
     ], active=False)
     return node("DeductionCanvas", [{"type": "Canvas", "fields": {"sortingOrder": 60}},
-                                    {"type": "WordButtonColorsService", "fields": COLOURS}], [journal])
+                                    {"type": "WordButtonColorsService", "fields": COLOURS}, opener], [
+        node("JournalButton", [rect((140, 140), (40, -40), anchor=(0, 1), pivot=(0, 1)),
+                               image("UI/Deduction/journal_button", raycast=True),
+                               {"type": "BaseButton", "fields": {"image": ROOT + "/DeductionCanvas/JournalButton"}}],
+             active=False),
+        journal])
 
 
 # --- templates -----------------------------------------------------------------------------------
@@ -225,7 +230,7 @@ def main():
         if child["name"] == "MenuService":
             fields = child["components"][0]["fields"]
             fields["getItemMenu"] = ROOT + "/GetItemCanvas/GetItem"
-            fields["playerMenu"] = ROOT + "/DeductionCanvas/Journal"
+            fields["playerMenu"] = ROOT + "/DeductionCanvas"
     with open(SCENE, "w", encoding="utf-8") as f:
         f.write(json.dumps(scene, indent=2) + "\n")
     for name, record in (("DeductionWordButton", word_button_template()), ("WordPickerOption", picker_option_template())):

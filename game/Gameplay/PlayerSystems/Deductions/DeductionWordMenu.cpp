@@ -96,6 +96,12 @@ void SetActive(engine::Component* component, bool active) {
     if (component) component->gameObject()->SetActive(active);
 }
 
+// The message may stand elsewhere than its panel (see PlacementFor); it shows with the panel.
+void ShowWrongPanel(engine::RectTransform* panel, LocalizableTMPText* message, bool shown) {
+    SetActive(panel, shown);
+    SetActive(message, shown);
+}
+
 void ShowFrame(engine::Image* image, const std::vector<std::string>& frames, float value) {
     if (!image || frames.empty()) return;
     const int frame = std::clamp(static_cast<int>(value), 0, static_cast<int>(frames.size()) - 1);
@@ -205,7 +211,7 @@ void DeductionWordMenu::ClearSheet() {
     }
     if (doneStamp && !_stampHome) _stampHome = doneStamp->transform()->parent();
     SetActive(doneStamp, false);
-    SetActive(wrongLabel, false);
+    ShowWrongPanel(wrongLabel, wrongLabelText, false);
     if (_imageObject) engine::GameObject::Destroy(_imageObject);
     _imageObject = nullptr;
 }
@@ -223,8 +229,12 @@ void DeductionWordMenu::PlaceStampAndWrongLabel() {
     if (doneStamp && doneStamp->rectTransform()) doneStamp->rectTransform()->setAnchoredPosition(placement.doneStamp);
     if (wrongLabel) wrongLabel->setAnchoredPosition(placement.wrongLabel);
     engine::Transform* parent = transform()->parent();
-    if (placement.lifted && wrongLabelText && parent && parent->parent())
-        wrongLabelText->transform()->SetParent(parent->parent(), true);
+    if (!placement.lifted || !wrongLabelText || !parent || !parent->parent()) return;
+    wrongLabelText->transform()->SetParent(parent->parent(), true);
+    // Lifted out of the sheet's clipping, the message still stands on its panel.
+    if (!wrongLabel) return;
+    const std::array<glm::vec3, 4> corners = wrongLabel->worldCorners();
+    wrongLabelText->transform()->setPosition((corners[0] + corners[2]) * 0.5f);
 }
 
 void DeductionWordMenu::FadeIn() {
@@ -388,13 +398,24 @@ void DeductionWordMenu::ButtonPressed(BaseButton* button) {
     AudioService::PlaySound("audio_ui_book_select");
     _currentWordIndex = static_cast<int>(found - _wordButtons.begin());
     // The picker opens beside the slot, at the same place each time.
-    engine::GameObject* pickerRoot = wordSelectMenu->baseObject ? wordSelectMenu->baseObject : wordSelectMenu->gameObject();
-    pickerRoot->transform()->setPosition(button->transform()->position());
+    PlacePickerAt(button->transform()->position());
     if (wordSelectMenu->rectTransform)
         wordSelectMenu->rectTransform->setAnchoredPosition(_isTrailer ? kTrailerPickerShift : kPickerShift);
     const InventoryItem* correct = CorrectWordOf(_currentWordIndex);
     wordSelectMenu->SetupGrid(correct ? correct->wordType : InventoryItem::WordType::None,
                               &_currentDeduction->allWordList, GetAlternativeWordType(_currentWordIndex), this);
+}
+
+// The picker's root is a point in the middle of its full-screen parent.
+void DeductionWordMenu::PlacePickerAt(const glm::vec3& world) const {
+    engine::GameObject* root = wordSelectMenu->baseObject ? wordSelectMenu->baseObject : wordSelectMenu->gameObject();
+    auto* rootRect = root->GetComponent<engine::RectTransform>();
+    const engine::Transform* parent = root->transform()->parent();
+    if (!rootRect || !parent) {
+        root->transform()->setPosition(world);
+        return;
+    }
+    rootRect->setAnchoredPosition(glm::vec2(parent->InverseTransformPoint(world)));
 }
 
 void DeductionWordMenu::WordSelected(const InventoryItem* word) {
@@ -470,13 +491,13 @@ void DeductionWordMenu::MarkBlank(int p, bool right, int& wrong) {
 
 void DeductionWordMenu::ShowSolved() {
     SetActive(doneStamp, true);
-    SetActive(wrongLabel, false);
+    ShowWrongPanel(wrongLabel, wrongLabelText, false);
     if (signature && !signatureSprites.empty()) signature->setSprite(signatureSprites.back());
     for (DeductionWordButton* button : _wordButtons) button->SetComplete(false);
 }
 
 void DeductionWordMenu::ShowWrong(int wrongCount) {
-    SetActive(wrongLabel, true);
+    ShowWrongPanel(wrongLabel, wrongLabelText, true);
     ++_attemptsThisSetup;
     if (wrongLabelText) {
         wrongLabelText->setKey(WrongMessageKey(_attemptsThisSetup, wrongCount));
@@ -532,9 +553,10 @@ void DeductionWordMenu::BuildCompletionSequence() {
             MenuService::CheckToPlayerMenu();
             InputService::SetActionMap("Empty");
         });
-        _completeSequence.InsertCallback(3.0f, [this] {
+        // Closing the journal clears the sheet: the conversation is the solved deduction's.
+        _completeSequence.InsertCallback(3.0f, [this, solved = _currentDeduction] {
             PutStampBack();
-            PlayAfterConversation();
+            PlayAfterConversation(*solved);
         });
         return;
     }
@@ -551,12 +573,12 @@ void DeductionWordMenu::PutStampBack() {
     if (signature) signature->setMaskable(true);
 }
 
-void DeductionWordMenu::PlayAfterConversation() {
-    const std::string conversation = _currentDeduction->OnCompleteConversation->assetName();
+void DeductionWordMenu::PlayAfterConversation(const DeductionSO& solved) {
+    const std::string conversation = solved.OnCompleteConversation->assetName();
     if (DialogueService::Instance) DialogueService::Instance->PlayConversation(conversation);
     if (DialogueService::InDialogue) return;
     // Without its conversation the "Empty" map would leave the player with no input at all.
-    engine::Log::Error("deduction " + _currentDeduction->assetName() + ": its conversation " + conversation +
+    engine::Log::Error("deduction " + solved.assetName() + ": its conversation " + conversation +
                        " did not start; the controls come back");
     InputService::SetActionMap(MenuService::IsInMenu() ? "UI" : "Gameplay");
 }

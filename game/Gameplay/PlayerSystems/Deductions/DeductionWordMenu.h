@@ -126,8 +126,9 @@ private:
     void PlayCompletion();
     void BuildCompletionSequence();
     void PutStampBack();
-    void PlayAfterConversation();
+    void PlayAfterConversation(const DeductionSO& solved);
     void CloseAfterCompletion();
+    void PlacePickerAt(const glm::vec3& world) const;
     void CheckMoveToClose();
     void ScrollTo(float y);
     float ScrollBottom() const;
