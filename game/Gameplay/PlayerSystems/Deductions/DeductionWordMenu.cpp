@@ -100,6 +100,12 @@ void SetActive(engine::Component* component, bool active) {
 void ShowWrongPanel(engine::RectTransform* panel, LocalizableTMPText* message, bool shown) {
     SetActive(panel, shown);
     SetActive(message, shown);
+    // Lifted out of the sheet's clipping, the message still stands on its panel.
+    if (!shown || !panel || !message || message->transform()->parent() == panel) return;
+    const glm::vec4 centre = panel->syncedLocalToWorld() * glm::vec4(panel->rect().center(), 0.0f, 1.0f);
+    auto* rect = message->GetComponent<engine::RectTransform>();
+    const engine::Transform* parent = message->transform()->parent();
+    if (rect && parent) rect->setAnchoredPosition(glm::vec2(parent->InverseTransformPoint(glm::vec3(centre))));
 }
 
 void ShowFrame(engine::Image* image, const std::vector<std::string>& frames, float value) {
@@ -231,10 +237,6 @@ void DeductionWordMenu::PlaceStampAndWrongLabel() {
     engine::Transform* parent = transform()->parent();
     if (!placement.lifted || !wrongLabelText || !parent || !parent->parent()) return;
     wrongLabelText->transform()->SetParent(parent->parent(), true);
-    // Lifted out of the sheet's clipping, the message still stands on its panel.
-    if (!wrongLabel) return;
-    const std::array<glm::vec3, 4> corners = wrongLabel->worldCorners();
-    wrongLabelText->transform()->setPosition((corners[0] + corners[2]) * 0.5f);
 }
 
 void DeductionWordMenu::FadeIn() {
