@@ -154,7 +154,8 @@ bool MenuService::IsInMenu() {
     if (InstanceService::LoadingScene || InstanceService::IsMainMenu() || DialogueService::InDialogue) return true;
     if (ConsoleCommander::On || CutsceneForceNoMenu || PasswordMenu::On || EndStatsMenu::On) return true;
     if (!self) return false;
-    for (const MenuInput* menu : {self->pauseMenu, self->settingsMenu, static_cast<MenuInput*>(self->getItemMenu), self->investigateMenu,
+    MenuInput* popup = self->getItemMenu;
+    for (const MenuInput* menu : {self->pauseMenu, self->settingsMenu, popup, self->investigateMenu,
                                   self->interrogateMenu, self->tutorialOverlayMenu, self->achievementMenu,
                                   self->hintListMenu})
         if (RootActive(menu)) return true;
