@@ -7,8 +7,10 @@
 #include "engine/ui/RichText.h"
 #include "game/Dialogue/DialogueConversation.h"
 #include "game/Dialogue/DialogueService.h"
+#include "game/Gameplay/PlayerSystems/Inventory/InventoryItem.h"
 #include "game/InputSystemPlus/Services/InputService.h"
 #include "game/Localization/LocalizationService.h"
+#include "game/Utility/SettingsService.h"
 
 namespace game {
 
@@ -38,6 +40,17 @@ void DialogueOptionButton::Setup(const DialogueSectionEndOption& option, const e
     color = light;
     darkColor = dark;
     _isEnd = option.IsEnd;
+}
+
+void DialogueOptionButton::Setup(const InventoryItem* item, DeductionSO::AlternativeWordType alternativeWordType) {
+    word = item;
+    gameObject()->SetActive(true);
+    if (!text) return;
+    const bool english = SettingsService::Instance().CurrentLanguage == "English";
+    const std::string key =
+        item ? item->GetAlternativeSpelling(english ? DeductionSO::AlternativeWordType::None : alternativeWordType) : "";
+    text->setText(item ? LocalizationService::GetLocalisedText(key).value_or(key) : "");
+    text->setColor(textBlack);
 }
 
 void DialogueOptionButton::MakeAvailable() {

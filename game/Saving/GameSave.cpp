@@ -99,10 +99,10 @@ void GameSave::FillPlayerPosition() {
 }
 
 void GameSave::FillStores() {
-    inventory = PlayerInventory::itemCounts;
+    inventory = PlayerInventory::SaveInventory();
     conversationStarts = DialogueService::SaveConversationStarts();
     conversationPlays = DialogueService::SaveConversationPlays();
-    deductionSheets = DeductionWordMenu::currentAnswers;
+    deductionSheets = DeductionWordMenu::Save();
     suspectCharacters = CopySuspects(SuspectService::suspectCharacters);
     completedInspections = InvestigateMenuSeam::Save();
     bools = BoolService::Save();
@@ -120,7 +120,7 @@ void GameSave::Load() {
     DialogueService::LoadConversationStarts(conversationStarts ? &*conversationStarts : nullptr);
     DialogueService::LoadConversationPlays(conversationPlays ? &*conversationPlays : nullptr);
     BoolService::Load(bools);
-    DeductionWordMenu::currentAnswers = deductionSheets;
+    DeductionWordMenu::Load(&deductionSheets);
     SuspectService::suspectCharacters = CopySuspects(suspectCharacters);
     InvestigateMenuSeam::Load(completedInspections);
     LoadInventory();

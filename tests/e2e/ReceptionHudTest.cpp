@@ -69,7 +69,8 @@ TEST_F(ReceptionHud, AWordGivenTwiceWithinTheWaitToastsOnceAndANewWordStacksBelo
     StepUntil([] { return false; }, 0.5);
     Screenshot("toast_of_a_word_given_twice");
 
-    game::PlayerInventory::AddItem(game::PlayerInventory::GetItem("Word_Guestbook"), 1);
+    // Without the item popup, which would cover the toasts.
+    game::PlayerInventory::AddItem(game::PlayerInventory::GetItem("Word_Guestbook"), 1, true);
     StepUntil([] { return false; }, 0.9);
     ASSERT_EQ(NotificationService::Instance->ActiveNotifications().size(), 2u);
     EXPECT_EQ(ToastText(1), "<font=\"MochiyPopOne-Regular SDF\" > guest book</font> added to your casebook");

@@ -27,6 +27,7 @@
 #include "game/UI/Scripts/MainMenu/PauseBGFade.h"
 #include "game/UI/Scripts/PasswordMenu/PasswordMenu.h"
 #include "game/UI/Scripts/PlayerMenu/ConfirmMenu.h"
+#include "game/UI/Scripts/PlayerMenu/GetItem/GetItemMenu.h"
 #include "game/Utility/DevConsole/ConsoleCommander.h"
 #include "game/Utility/ServiceSingleton.h"
 #include "game/Utility/SettingsService.h"
@@ -60,8 +61,7 @@ bool RootActive(const MenuInput* menu) {
 
 bool Turning(const MenuInput* menu) { return menu && menu->IsTurningOnOrOff(); }
 
-// The screens whose classes are still to come: the journal's pages, the item-received popup,
-// the inspection panel, the interrogation's questions and the tutorial overlay. Each opener that
+// The screens whose classes are still to come: the journal's pages, the inspection panel, the interrogation's questions and the tutorial overlay. Each opener that
 // needs one of them changes nothing and says so in the engine log.
 bool RefuseScreenNotBuilt(std::string_view screen) {
     engine::Log::Warning("MenuService: " + std::string(screen) + " is not part of this build; nothing opens");
@@ -109,6 +109,7 @@ void MenuService::OnEnable() {
     EnableInput();
     if (InstanceService* areas = InstanceService::Instance.get())
         areas->FinishedLoadingScene.Add(this, &MenuService::FindStartMenu);
+    if (getItemMenu) DialogueService::OnEndedConversation.Add(getItemMenu, &GetItemMenu::TryShowPendingNotifications);
 }
 
 void MenuService::OnDisable() {
@@ -116,6 +117,7 @@ void MenuService::OnDisable() {
     if (InstanceService* areas = InstanceService::Instance.get())
         areas->FinishedLoadingScene.Remove(this, &MenuService::FindStartMenu);
     DialogueService::OnEndedConversation.Remove(this, &MenuService::ReshowInterrogateMenu);
+    if (getItemMenu) DialogueService::OnEndedConversation.Remove(getItemMenu, &GetItemMenu::TryShowPendingNotifications);
 }
 
 void MenuService::FindStartMenu() {
@@ -152,7 +154,8 @@ bool MenuService::IsInMenu() {
     if (InstanceService::LoadingScene || InstanceService::IsMainMenu() || DialogueService::InDialogue) return true;
     if (ConsoleCommander::On || CutsceneForceNoMenu || PasswordMenu::On || EndStatsMenu::On) return true;
     if (!self) return false;
-    for (const MenuInput* menu : {self->pauseMenu, self->settingsMenu, self->getItemMenu, self->investigateMenu,
+    MenuInput* popup = self->getItemMenu;
+    for (const MenuInput* menu : {self->pauseMenu, self->settingsMenu, popup, self->investigateMenu,
                                   self->interrogateMenu, self->tutorialOverlayMenu, self->achievementMenu,
                                   self->hintListMenu})
         if (RootActive(menu)) return true;
@@ -336,7 +339,16 @@ void MenuService::CloseInterrogateMenu(bool hiding) {
     if (!hiding) self->OnCloseInterrogateMenu.Invoke();
 }
 
-void MenuService::OpenGetItemMenu(const InventoryItem* /*item*/) { RefuseScreenNotBuilt("the item-received popup"); }
+void MenuService::OpenGetItemMenu(const InventoryItem* item) {
+    MenuService* self = Instance.get();
+    if (!self || !self->getItemMenu) {
+        engine::Log::Warning("MenuService: there is no item-received popup to show");
+        return;
+    }
+    self->getItemMenu->SetItem(item);
+    self->getItemMenu->TurnOn();
+    EnterMenu(false);
+}
 
 void MenuService::OpenHintMenu() {
     MenuService* self = Instance.get();

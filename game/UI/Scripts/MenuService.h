@@ -26,6 +26,7 @@ class Template;
 namespace game {
 
 class ConfirmMenu;
+class GetItemMenu;
 class InteractObject;
 class InterrogateSO;
 class InventoryItem;
@@ -51,11 +52,12 @@ public:
     MenuInput* achievementMenu = nullptr;
     /// The shared yes/no question.
     ConfirmMenu* confirmMenu = nullptr;
+    /// The item-received popup; it hears every conversation end, to show the popups held back.
+    GetItemMenu* getItemMenu = nullptr;
     // Screens of later parts of the game, held as their menu base until their own classes land
-    // (the journal, the item-received popup, the inspection panel, the interrogation, the
-    // tutorial overlay and the hint book).
+    // (the journal, the inspection panel, the interrogation, the tutorial overlay and the hint
+    // book).
     MenuInput* playerMenu = nullptr;
-    MenuInput* getItemMenu = nullptr;
     MenuInput* investigateMenu = nullptr;
     MenuInput* interrogateMenu = nullptr;
     MenuInput* tutorialOverlayMenu = nullptr;

@@ -24,6 +24,7 @@
 #include "game/Triggers/Sequences/TriggerService.h"
 #include "game/UI/Scripts/MainMenu/TruePauseMenu.h"
 #include "game/UI/Scripts/PasswordMenu/PasswordMenu.h"
+#include "game/UI/Scripts/PlayerMenu/GetItem/GetItemMenu.h"
 #include "game/Utility/DevConsole/ConsoleCommander.h"
 #include "game/Utility/TimeService.h"
 #include "game/Videos/EndStatsMenu.h"
@@ -73,7 +74,7 @@ void SetStandInRoot(MenuInput* MenuService::*field, bool on) {
 
 TEST_F(MenuServiceInArea, EachBlockerKeepsThePauseMenuShutAndNothingElseDoes) {
     for (MenuInput* MenuService::*field :
-         {&MenuService::settingsMenu, &MenuService::getItemMenu, &MenuService::investigateMenu,
+         {&MenuService::settingsMenu, &MenuService::investigateMenu,
           &MenuService::interrogateMenu, &MenuService::tutorialOverlayMenu, &MenuService::achievementMenu,
           &MenuService::hintListMenu})
         Service().*field = StandInMenu("StandIn");
@@ -95,7 +96,7 @@ TEST_F(MenuServiceInArea, EachBlockerKeepsThePauseMenuShutAndNothingElseDoes) {
         {"a combination lock is open", [](bool on) { game::PasswordMenu::On = on; }, true},
         {"the end screen shows", [](bool on) { game::EndStatsMenu::On = on; }, true},
         {"the settings show", screen(&MenuService::settingsMenu), true},
-        {"the item popup shows", screen(&MenuService::getItemMenu), true},
+        {"the item popup shows", [](bool on) { Service().getItemMenu->baseObject->SetActive(on); }, true},
         {"an inspection shows", screen(&MenuService::investigateMenu), true},
         {"an interrogation shows", screen(&MenuService::interrogateMenu), true},
         {"a tutorial overlay shows", screen(&MenuService::tutorialOverlayMenu), true},
@@ -270,12 +271,9 @@ TEST_F(MenuServiceInArea, StartWithTheJournalOpenClosesTheJournalWithTheBookSoun
 }
 
 TEST_F(MenuServiceInArea, ScreensNotInThisBuildAreRefusedWithoutAChange) {
-    EXPECT_FALSE(MenuService::CheckToPlayerMenu());
-    EXPECT_FALSE(MenuService::OpenPlayerMenuOnSpecificPage(2));
     EXPECT_FALSE(MenuService::OpenTutorialOverlayMenu(nullptr));
     MenuService::OpenInvestigateMenu(nullptr);
     MenuService::OpenInterrogateMenu(nullptr, nullptr);
-    MenuService::OpenGetItemMenu(nullptr);
     MenuService::OpenHintMenu();
     EXPECT_FALSE(Paused());
     EXPECT_FALSE(MenuService::IsInMenu());

@@ -44,7 +44,8 @@ protected:
         for (const NotificationBox* box : Boxes()) texts.push_back(TextOf(box));
         return texts;
     }
-    static void Give(const std::string& item) { PlayerInventory::AddItem(PlayerInventory::GetItem(item), 1); }
+    // Given without the item popup (as a scripted sequence gives them), which would pause the game.
+    static void Give(const std::string& item) { PlayerInventory::AddItem(PlayerInventory::GetItem(item), 1, true); }
     void OpenPauseMenu() {
         PressKey("escape");
         StepSeconds(0.6);

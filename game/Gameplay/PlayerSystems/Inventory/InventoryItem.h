@@ -6,6 +6,7 @@
 
 #include "engine/data/Fields.h"
 #include "engine/data/Record.h"
+#include "game/Gameplay/PlayerSystems/Deductions/DeductionSO.h"
 
 namespace game {
 
@@ -25,6 +26,10 @@ public:
     ItemType itemType = ItemType::Key;
     std::string inventorySprite;  // the sprite's name: the popup, toasts and item grids show it
     WordType wordType = WordType::None;
+
+    /// The key of the word form: nameKey + ".1" .. ".8" when the current language or English has
+    /// a text under it, else nameKey (always for None).
+    std::string GetAlternativeSpelling(DeductionSO::AlternativeWordType alternative) const;
 
     static void Describe(engine::Fields<InventoryItem>& f);
 };

@@ -4,7 +4,9 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/RunStatics.h"
+#include "game/Triggers/Sequences/TriggerService.h"
 #include "game/UI/Scripts/MenuService.h"
+#include "game/UI/Scripts/PlayerMenu/GetItem/GetItemMenu.h"
 #include "game/Utility/DebugService.h"
 
 namespace game {
@@ -65,8 +67,19 @@ void PlayerInventory::AddItem(const InventoryItem* item, int count, bool delayNo
         owned = 1;
         return;
     }
+    if (TriggerService::InCutscene && !killNotification && !isWord && owned <= 0) QueuePopup(item);
     owned += count;
     if (!killNotification) OnItemAdded.Invoke(item->assetName(), count);
+}
+
+// A new item gained during a scripted sequence waits for the sequence's conversation to end.
+void PlayerInventory::QueuePopup(const InventoryItem* item) {
+    GetItemMenu* popup = MenuService::Instance ? MenuService::Instance->getItemMenu : nullptr;
+    if (!popup) {
+        engine::Log::Warning("PlayerInventory: no item popup to queue " + item->assetName() + " for");
+        return;
+    }
+    popup->AddPendingNotification(item);
 }
 
 void PlayerInventory::RemoveItem(const InventoryItem* item, int count) {

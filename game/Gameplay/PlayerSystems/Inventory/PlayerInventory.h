@@ -22,7 +22,7 @@ public:
 
     /// Gives `count` of `item`: opens its popup at once unless `delayNotification`; an owned word
     /// stays at 1 and raises nothing; a new non-word item given during a scripted sequence queues
-    /// its popup (once the popup exists); then the count grows and, unless `killNotification`, OnItemAdded is raised.
+    /// its popup; then the count grows and, unless `killNotification`, OnItemAdded is raised.
     /// No item, an item outside the catalogue or a count of zero or less is logged and ignored.
     static void AddItem(const InventoryItem* item, int count, bool delayNotification = false,
                         bool killNotification = false);
@@ -63,6 +63,7 @@ public:
 
 private:
     static bool InCatalogue(const InventoryItem* item);
+    static void QueuePopup(const InventoryItem* item);
     static std::vector<InventoryItem*> WordsOfType(InventoryItem::WordType wordType, bool ownedOnly);
 };
 
