@@ -1,0 +1,232 @@
+// The settings screen as the player uses it: the real boot, main menu and services of content/,
+// taps and drags through the input layer at the places the rows are drawn, fixed frames. The
+// changes reach the settings service and the audio buses at once, are written when the screen
+// closes, and a second start of the game finds them. Pictures of each page are written to
+// build/<preset>/test-screenshots/Settings_*.png.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include <glm/glm.hpp>
+
+#include "engine/audio/AudioSystem.h"
+#include "engine/core/DeviceEvents.h"
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/SceneManager.h"
+#include "engine/data/ResourceDatabase.h"
+#include "engine/data/SceneLoader.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/render/SoftwareBackend.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/RichText.h"
+#include "game/InstanceAreas/InstanceService.h"
+#include "game/Localization/LocalizableTMPText.h"
+#include "game/Localization/LocalizationService.h"
+#include "game/UI/Scripts/MenuService.h"
+#include "game/UI/Scripts/SettingsMenu/SettingsMenuTopBar.h"
+#include "game/Utility/LanguageData.h"
+#include "game/Utility/SettingsService.h"
+#include "game/Utility/TimeService.h"
+#include "tests/support/EngineFixture.h"
+#include "tests/support/Png.h"
+
+namespace {
+
+const std::string kScreen = "Services/SettingsCanvas/Settings";
+const std::string kGeneral = kScreen + "/GeneralPage/";
+const std::string kAudio = kScreen + "/AudioPage/";
+
+// Where things are drawn on the 1920 x 1080 headless screen (origin bottom left).
+constexpr glm::vec2 kMainMenuSettings{960, 296};
+constexpr glm::vec2 kGeneralTab{832, 946};
+constexpr glm::vec2 kAudioTab{1088, 946};
+constexpr glm::vec2 kBack{960, 115};
+constexpr float kLeftArrowX = 1090;
+constexpr float kRightArrowX = 1400;
+constexpr float kDyslexicY = 790;
+constexpr float kScreenshakeY = 606;
+constexpr float kStoryModeY = 514;
+constexpr float kLanguageY = 238;
+
+class SettingsScreen : public ::testing::Test {
+protected:
+    ~SettingsScreen() override {
+        if (engine_) game::TimeService::SetPause(false);
+    }
+
+    /// A fresh game on the same data folder, booted to the main menu.
+    bool StartGame() {
+        engine_.reset();
+        engine::EngineConfig config;
+        config.headless = true;
+        config.contentRoot = CASEBOOK_SOURCE_CONTENT;
+        config.persistentDataPath = data_.path();
+        engine_ = std::make_unique<engine::Engine>(config);
+        engine::SceneLoader::InstallInto(*engine_);
+        auto backend = std::make_unique<engine::SoftwareBackend>();
+        software_ = backend.get();
+        engine_->Get<engine::RenderSystem>().SetBackend(std::move(backend));
+        engine::SceneManager::LoadSceneAsync("Scene_Boot");
+        return StepUntil(MainMenuReady, 20);
+    }
+
+    template <class Done>
+    bool StepUntil(Done done, double seconds) {
+        for (int i = 0; i < static_cast<int>(seconds * 60) && !done(); ++i) engine_->Step();
+        return done();
+    }
+    void StepSeconds(double seconds) { engine_->StepSeconds(seconds); }
+    void Push(engine::DeviceEventKind kind, glm::vec2 at) {
+        engine_->devices().Push({kind, at.x, at.y, "", 0});
+        engine_->Step();
+    }
+    void Tap(glm::vec2 at) {
+        Push(engine::DeviceEventKind::PointerMove, at);
+        Push(engine::DeviceEventKind::PointerDown, at);
+        Push(engine::DeviceEventKind::PointerUp, at);
+        StepSeconds(0.3);
+    }
+    /// Presses the knob of `row` where it stands, slides the finger to screen x `toX` and lets go.
+    void DragKnob(const std::string& row, float toX) {
+        const glm::vec2 knob = WorldOf(kAudio + row + "/Knob");
+        Push(engine::DeviceEventKind::PointerMove, knob);
+        Push(engine::DeviceEventKind::PointerDown, knob);
+        for (int i = 1; i <= 6; ++i) Push(engine::DeviceEventKind::PointerMove, {knob.x + (toX - knob.x) * i / 6.0f, knob.y});
+        Push(engine::DeviceEventKind::PointerUp, {toX, knob.y});
+        StepSeconds(0.3);
+    }
+    void Screenshot(const std::string& name) { ASSERT_TRUE(testsupport::SaveTestScreenshot(*software_, name)); }
+    float Bus(const char* bus) { return engine_->Get<engine::AudioSystem>().GetBusVolume(bus); }
+
+    static glm::vec2 WorldOf(const std::string& path) {
+        const auto* rect = engine::GameObject::FindIncludingInactive(path)->GetComponent<engine::RectTransform>();
+        return glm::vec2(rect->syncedLocalToWorld()[3]);
+    }
+    /// Screen x of the point `fraction` along the track of `row`.
+    static float AlongTrack(const std::string& row, float fraction) {
+        const float start = WorldOf(kAudio + row + "/TrackStart").x, end = WorldOf(kAudio + row + "/TrackEnd").x;
+        return start + (end - start) * fraction;
+    }
+    static bool Shows(const std::string& path) {
+        const engine::GameObject* object = engine::GameObject::Find(path);
+        return object && object->activeInHierarchy();
+    }
+    static std::string TextOf(const std::string& path) {
+        return engine::GameObject::Find(path)->GetComponent<engine::RichText>()->text();
+    }
+    static bool MainMenuReady() {
+        const engine::GameObject* menu = engine::GameObject::Find("StartMenuCanvas/MainMenu");
+        return menu && menu->activeInHierarchy() && menu->GetComponent<engine::CanvasGroup>()->alpha() >= 1.0f &&
+               !game::InstanceService::LoadingScene;
+    }
+    static game::SettingsMenuTopBar* TopBar() {
+        return engine::GameObject::FindIncludingInactive(kScreen)->GetComponent<game::SettingsMenuTopBar>();
+    }
+    static bool ScreenReady() {
+        return Shows(kScreen) && !TopBar()->IsTurningOnOrOff() && TopBar()->CurrentPage() &&
+               TopBar()->CurrentPage()->alpha() >= 1.0f;
+    }
+    bool OpenFromTheMainMenu() {
+        Tap(kMainMenuSettings);
+        return StepUntil(ScreenReady, 2);
+    }
+    bool ShowPage(glm::vec2 tab) {
+        Tap(tab);
+        StepSeconds(0.5);
+        return ScreenReady();
+    }
+    /// Every shown label of the dialogue role uses this font.
+    static int DialogueLabelsNotIn(const std::string& font) {
+        int wrong = 0;
+        for (game::LocalizableTMPText* label : engine::GameObject::FindObjectsOfType<game::LocalizableTMPText>()) {
+            if (label->fontType != game::FontType::Dialogue || label->ignoreLocalisation) continue;
+            if (label->GetText()->font() != font) ++wrong;
+        }
+        return wrong;
+    }
+
+    testsupport::TempDir data_;
+    std::unique_ptr<engine::Engine> engine_;
+    engine::SoftwareBackend* software_ = nullptr;
+};
+
+TEST_F(SettingsScreen, ChangesTakeEffectAtOnceAreWrittenOnCloseAndKeptForTheNextStart) {
+    ASSERT_TRUE(StartGame());
+    ASSERT_TRUE(OpenFromTheMainMenu());
+    EXPECT_FALSE(Shows("StartMenuCanvas/MainMenu")) << "the main menu makes way";
+    EXPECT_FALSE(Shows(kGeneral + "Language")) << "one language: nothing to pick";
+    EXPECT_FALSE(Shows(kGeneral + "Vibration"));
+    EXPECT_EQ(TextOf(kGeneral + "Resolution/Value"), "1920 x 1080");
+
+    Tap({kRightArrowX, kDyslexicY});
+    EXPECT_TRUE(game::SettingsService::Instance().UseDyslexicFont());
+    EXPECT_EQ(DialogueLabelsNotIn("OpenDyslexic"), 0) << "every dialogue-role label turns at once";
+    EXPECT_EQ(engine::GameObject::Find(kGeneral + "Dyslexic/Name")->GetComponent<engine::RichText>()->font(), "OpenDyslexic")
+        << "the rows' own labels among them";
+    Tap({kLeftArrowX, kScreenshakeY});
+    Tap({kRightArrowX, kStoryModeY});
+    EXPECT_FALSE(game::SettingsService::Instance().Screenshake());
+    EXPECT_TRUE(game::SettingsService::Instance().StoryMode());
+    Screenshot("Settings_General");
+
+    ASSERT_TRUE(ShowPage(kAudioTab));
+    DragKnob("Music", AlongTrack("Music", 0.5f));
+    DragKnob("Sound", AlongTrack("Sound", 0.0f) - 200);
+    DragKnob("Voice", AlongTrack("Voice", 3.0f / 9.0f));
+    EXPECT_EQ(game::SettingsService::Instance().MusicVolume, 6) << "the middle of the track reads step 5";
+    EXPECT_EQ(game::SettingsService::Instance().SFXVolume, 1) << "a drag past the left end stops there";
+    EXPECT_EQ(game::SettingsService::Instance().VoiceVolume, 4) << "where step 3 is drawn reads 3";
+    EXPECT_NEAR(Bus("bus:/Music"), 0.5f, 1e-5f);
+    EXPECT_NEAR(Bus("bus:/SFX"), 0.0f, 1e-5f);
+    EXPECT_NEAR(Bus("bus:/Dialogue"), 0.3f, 1e-5f);
+    Screenshot("Settings_Sound");
+
+    Tap(kBack);
+    ASSERT_TRUE(StepUntil(MainMenuReady, 2)) << "the main menu comes back";
+    EXPECT_FALSE(Shows(kScreen));
+
+    ASSERT_TRUE(StartGame());
+    const game::SettingsService& kept = game::SettingsService::Instance();
+    EXPECT_EQ(kept.MusicVolume, 6);
+    EXPECT_EQ(kept.SFXVolume, 1);
+    EXPECT_EQ(kept.VoiceVolume, 4);
+    EXPECT_TRUE(kept.UseDyslexicFont());
+    EXPECT_FALSE(kept.Screenshake());
+    EXPECT_TRUE(kept.StoryMode());
+    EXPECT_NEAR(Bus("bus:/Music"), 0.5f, 1e-5f) << "the buses follow the file at start-up";
+    ASSERT_TRUE(OpenFromTheMainMenu());
+    EXPECT_EQ(TextOf(kGeneral + "Dyslexic/Value"), "On");
+    EXPECT_EQ(TextOf(kGeneral + "Screenshake/Value"), "Off");
+    EXPECT_EQ(TextOf(kGeneral + "StoryMode/Value"), "On");
+    EXPECT_EQ(DialogueLabelsNotIn("OpenDyslexic"), 0);
+    ASSERT_TRUE(ShowPage(kAudioTab));
+    EXPECT_NEAR(WorldOf(kAudio + "Music/Knob").x, AlongTrack("Music", 5.0f / 9.0f), 1.0f) << "the knob sits on step 5";
+    EXPECT_NEAR(WorldOf(kAudio + "Sound/Knob").x, AlongTrack("Sound", 0.0f), 1.0f);
+}
+
+TEST_F(SettingsScreen, ASecondLanguageShowsTheLanguageRowAndSwitchesEveryLabel) {
+    ASSERT_TRUE(StartGame());
+    game::LocalizationService::AvailableLanguages.push_back("German");
+    game::LocalizationService::_languageData["German"] = engine::Resources::Load<game::LanguageData>("German");
+    ASSERT_TRUE(OpenFromTheMainMenu());
+    ASSERT_TRUE(Shows(kGeneral + "Language"));
+    EXPECT_EQ(TextOf(kGeneral + "Language/Value"), "English");
+    EXPECT_FALSE(Shows(kGeneral + "Language/Left")) << "English is the first language";
+
+    Tap({kRightArrowX, kLanguageY});
+    EXPECT_EQ(game::SettingsService::Instance().CurrentLanguage, "German");
+    EXPECT_EQ(TextOf(kGeneral + "Language/Value"), "Deutsch");
+    EXPECT_EQ(TextOf(kScreen + "/GeneralTab/Label"), "Allgemein");
+    EXPECT_EQ(TextOf(kGeneral + "Dyslexic/Value"), "Aus");
+    Screenshot("Settings_General_German");
+
+    Tap({kLeftArrowX, kLanguageY});
+    EXPECT_EQ(game::SettingsService::Instance().CurrentLanguage, "English");
+    EXPECT_EQ(TextOf(kScreen + "/GeneralTab/Label"), "General");
+    game::LocalizationService::Reset();
+}
+
+}  // namespace
