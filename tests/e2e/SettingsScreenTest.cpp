@@ -22,6 +22,11 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RichText.h"
+#include "engine/input/InputAction.h"
+#include "engine/input/InputActionAsset.h"
+#include "engine/input/InputActionMap.h"
+#include "game/Input/Rebind/RebindButton.h"
+#include "game/InputSystemPlus/Services/InputService.h"
 #include "game/InstanceAreas/InstanceService.h"
 #include "game/Localization/LocalizableTMPText.h"
 #include "game/Localization/LocalizationService.h"
@@ -36,7 +41,8 @@
 namespace {
 
 const std::string kScreen = "Services/SettingsCanvas/Settings";
-const std::string kGeneral = kScreen + "/GeneralPage/";
+const std::string kGeneral = kScreen + "/GeneralPage/Rows/";
+const std::string kKeys = kScreen + "/GeneralPage/Keys/";
 const std::string kAudio = kScreen + "/AudioPage/";
 
 // Where things are drawn on the 1920 x 1080 headless screen (origin bottom left).
@@ -46,10 +52,15 @@ constexpr glm::vec2 kAudioTab{1088, 946};
 constexpr glm::vec2 kBack{960, 115};
 constexpr float kLeftArrowX = 1090;
 constexpr float kRightArrowX = 1400;
-constexpr float kDyslexicY = 790;
-constexpr float kScreenshakeY = 606;
-constexpr float kStoryModeY = 514;
-constexpr float kLanguageY = 238;
+constexpr float kDyslexicY = 810;
+constexpr float kScreenshakeY = 634;
+constexpr float kStoryModeY = 546;
+constexpr float kKeysButtonY = 282;
+constexpr float kLanguageY = 194;
+constexpr float kInteractY = 810;
+constexpr float kInspectY = 722;
+constexpr float kHintY = 458;
+constexpr float kDoneY = 282;
 
 class SettingsScreen : public ::testing::Test {
 protected:
@@ -98,6 +109,25 @@ protected:
         Push(engine::DeviceEventKind::PointerUp, {toX, knob.y});
         StepSeconds(0.3);
     }
+    void PressKey(const std::string& name) {
+        engine_->devices().Push({engine::DeviceEventKind::KeyDown, 0, 0, name, 0});
+        engine_->Step();
+        engine_->devices().Push({engine::DeviceEventKind::KeyUp, 0, 0, name, 0});
+        engine_->Step();
+    }
+    /// A finger held on a key row (a touch screen hovers only while touched) arms it; a key is
+    /// pressed, then the finger lifts.
+    void RebindWith(float rowY, const std::string& key) {
+        Push(engine::DeviceEventKind::PointerMove, {700, rowY});
+        Push(engine::DeviceEventKind::PointerDown, {700, rowY});
+        PressKey(key);
+        Push(engine::DeviceEventKind::PointerUp, {700, rowY});
+        StepSeconds(0.2);
+    }
+    static std::string EffectivePath(const std::string& action, int binding) {
+        return game::InputService::InputActionAsset->FindAction(action)->bindings()[static_cast<std::size_t>(binding)].effectivePath();
+    }
+    static bool MapEnabled(const char* map) { return game::InputService::InputActionAsset->FindActionMap(map)->enabled(); }
     void Screenshot(const std::string& name) { ASSERT_TRUE(testsupport::SaveTestScreenshot(*software_, name)); }
     float Bus(const char* bus) { return engine_->Get<engine::AudioSystem>().GetBusVolume(bus); }
 
@@ -227,6 +257,65 @@ TEST_F(SettingsScreen, ASecondLanguageShowsTheLanguageRowAndSwitchesEveryLabel) 
     EXPECT_EQ(game::SettingsService::Instance().CurrentLanguage, "English");
     EXPECT_EQ(TextOf(kScreen + "/GeneralTab/Label"), "General");
     game::LocalizationService::Reset();
+}
+
+TEST_F(SettingsScreen, AKeyRebindSwapsWithTheKeyItTakesAndIsKeptForTheNextStart) {
+    ASSERT_TRUE(StartGame());
+    ASSERT_TRUE(OpenFromTheMainMenu());
+    Tap({960, kKeysButtonY});
+    ASSERT_TRUE(Shows(kKeys + "Interact"));
+    EXPECT_FALSE(Shows(kGeneral + "Dyslexic")) << "the key panel takes the list's place";
+    EXPECT_EQ(TextOf(kKeys + "Interact/Binding"), "E");
+
+    Push(engine::DeviceEventKind::PointerMove, {700, kInteractY});
+    Push(engine::DeviceEventKind::PointerDown, {700, kInteractY});
+    PressKey("F");
+    EXPECT_EQ(EffectivePath("Gameplay/Interact", 0), "<Keyboard>/f");
+    EXPECT_EQ(TextOf(kKeys + "Interact/Binding"), "F");
+    PressKey("G");
+    EXPECT_EQ(EffectivePath("Gameplay/Interact", 0), "<Keyboard>/f") << "one press rebinds once per hover";
+    Push(engine::DeviceEventKind::PointerUp, {700, kInteractY});
+
+    RebindWith(kInspectY, "R");
+    EXPECT_EQ(EffectivePath("Gameplay/Inspect", 0), "<Keyboard>/r");
+    EXPECT_EQ(EffectivePath("Gameplay/Evidence", 0), "<Keyboard>/q") << "the key taken from Evidence goes to it in exchange";
+    EXPECT_EQ(TextOf(kKeys + "Evidence/Binding"), "Q");
+    EXPECT_FALSE(MapEnabled("Gameplay")) << "a map that was off in the menu stays off";
+    EXPECT_TRUE(MapEnabled("UI"));
+    Screenshot("Settings_Keys");
+
+    // A binding of the map in use: it is switched off for the change and back on after it.
+    auto* hint = engine::GameObject::Find(kKeys + "Hint")->GetComponent<game::RebindButton>();
+    hint->m_Action = "UI/Hint";
+    hint->m_BindingId = "f6b27349-42d9-4d61-a357-5445f52ca00c";
+    Push(engine::DeviceEventKind::PointerMove, {700, kHintY});
+    Push(engine::DeviceEventKind::PointerDown, {700, kHintY});
+    engine_->devices().Push({engine::DeviceEventKind::KeyDown, 0, 0, "J", 0});
+    engine_->Step();
+    EXPECT_FALSE(MapEnabled("UI")) << "off while the binding changes";
+    engine_->devices().Push({engine::DeviceEventKind::KeyUp, 0, 0, "J", 0});
+    Push(engine::DeviceEventKind::PointerUp, {700, kHintY});
+    StepSeconds(0.2);
+    EXPECT_EQ(EffectivePath("UI/Hint", 0), "<Keyboard>/j");
+    EXPECT_TRUE(MapEnabled("UI")) << "and on again";
+    hint->m_Action = "Gameplay/Hint";
+    hint->m_BindingId = "d4a7ec55-6d2f-4325-87f1-29269a992f02";
+
+    Tap({960, kDoneY});
+    EXPECT_TRUE(Shows(kGeneral + "Dyslexic"));
+    Tap(kBack);
+    ASSERT_TRUE(StepUntil(MainMenuReady, 2));
+
+    ASSERT_TRUE(StartGame());
+    EXPECT_EQ(EffectivePath("Gameplay/Interact", 0), "<Keyboard>/f") << "kept in the settings file";
+    EXPECT_EQ(EffectivePath("Gameplay/Evidence", 0), "<Keyboard>/q");
+    EXPECT_EQ(EffectivePath("UI/Hint", 0), "<Keyboard>/j");
+    ASSERT_TRUE(OpenFromTheMainMenu());
+    Tap({960, kKeysButtonY});
+    Tap({960, 370});  // reset
+    EXPECT_EQ(EffectivePath("Gameplay/Interact", 0), "<Keyboard>/e");
+    EXPECT_EQ(EffectivePath("UI/Hint", 0), "<Keyboard>/h") << "both maps go back";
+    EXPECT_EQ(TextOf(kKeys + "Interact/Binding"), "E");
 }
 
 }  // namespace
