@@ -7,6 +7,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include <glm/glm.hpp>
 
@@ -31,6 +32,7 @@
 #include "game/Localization/LocalizableTMPText.h"
 #include "game/Localization/LocalizationService.h"
 #include "game/UI/Scripts/MenuService.h"
+#include "game/UI/Scripts/SettingsMenu/SettingsMenuResolutionButton.h"
 #include "game/UI/Scripts/SettingsMenu/SettingsMenuTopBar.h"
 #include "game/Utility/LanguageData.h"
 #include "game/Utility/SettingsService.h"
@@ -301,6 +303,17 @@ TEST_F(SettingsScreen, AKeyRebindSwapsWithTheKeyItTakesAndIsKeptForTheNextStart)
     hint->m_Action = "Gameplay/Hint";
     hint->m_BindingId = "d4a7ec55-6d2f-4325-87f1-29269a992f02";
 
+    // Unbound, Talk has no key to give in exchange: taking Look closer's key is refused.
+    auto* talk = engine::GameObject::Find(kKeys + "Interact")->GetComponent<game::RebindButton>();
+    talk->OverrideToEmpty();
+    StepSeconds(0.1);
+    EXPECT_EQ(TextOf(kKeys + "Interact/Binding"), "") << "an unbound key shows no text";
+    RebindWith(kInteractY, "R");
+    EXPECT_EQ(EffectivePath("Gameplay/Interact", 0), game::RebindButton::kUnbindPath);
+    EXPECT_EQ(EffectivePath("Gameplay/Inspect", 0), "<Keyboard>/r") << "Look closer keeps its key";
+    RebindWith(kInteractY, "F");
+    EXPECT_EQ(EffectivePath("Gameplay/Interact", 0), "<Keyboard>/f") << "a free key is taken";
+
     Tap({960, kDoneY});
     EXPECT_TRUE(Shows(kGeneral + "Dyslexic"));
     Tap(kBack);
@@ -316,6 +329,40 @@ TEST_F(SettingsScreen, AKeyRebindSwapsWithTheKeyItTakesAndIsKeptForTheNextStart)
     EXPECT_EQ(EffectivePath("Gameplay/Interact", 0), "<Keyboard>/e");
     EXPECT_EQ(EffectivePath("UI/Hint", 0), "<Keyboard>/h") << "both maps go back";
     EXPECT_EQ(TextOf(kKeys + "Interact/Binding"), "E");
+}
+
+TEST_F(SettingsScreen, AScreenThatOffersNoResolutionLeavesTheRowInert) {
+    ASSERT_TRUE(StartGame());
+    engine_->Get<engine::RenderSystem>().SetSupportedResolutions({{1024, 768}, {1280, 1024}});  // none wide enough
+    const glm::ivec2 before = game::SettingsService::Instance().Resolution();
+    ASSERT_TRUE(OpenFromTheMainMenu());
+    EXPECT_EQ(TextOf(kGeneral + "Resolution/Value"), "");
+    EXPECT_FALSE(Shows(kGeneral + "Resolution/Left"));
+    EXPECT_FALSE(Shows(kGeneral + "Resolution/Right"));
+    Tap({kRightArrowX, 458});
+    EXPECT_EQ(game::SettingsService::Instance().Resolution(), before) << "nothing to step to";
+}
+
+TEST(ResolutionRow, OffersWideSizesOnceEachInTheScreensOrder) {
+    const std::vector<glm::ivec2> offered{{1280, 720}, {1024, 768}, {1920, 1080}, {1280, 720}, {2560, 1080}, {1400, 1000}, {0, 0}};
+    EXPECT_EQ(game::SettingsMenuResolutionButton::WideResolutions(offered),
+              (std::vector<glm::ivec2>{{1280, 720}, {1920, 1080}, {2560, 1080}}))
+        << "1400 x 1000 is exactly 1.4 : 1 and not wider";
+}
+
+TEST(RebindPath, TakesTheDeviceAndTheControlOfAPressedControl) {
+    const struct {
+        const char* control;
+        const char* binding;
+        bool excluded;
+    } cases[] = {{"/Keyboard/e", "<Keyboard>/e", false},       {"/Gamepad/dpad/up", "<Gamepad>/dpad", false},
+                 {"/Gamepad/buttonSouth", "<Gamepad>/buttonSouth", false}, {"/Keyboard/escape", "<Keyboard>/escape", true},
+                 {"/Mouse/leftButton", "<Mouse>/leftButton", true}, {"/Mouse/rightButton", "<Mouse>/rightButton", true},
+                 {"Keyboard/e", "", false},                    {"/Keyboard", "", false}};
+    for (const auto& c : cases) {
+        EXPECT_EQ(game::RebindButton::BindingPathOf(c.control), c.binding) << c.control;
+        EXPECT_EQ(game::RebindButton::IsExcludedControl(c.control), c.excluded) << c.control;
+    }
 }
 
 }  // namespace
