@@ -16,6 +16,13 @@ namespace {
 
 class PauseMenuOverArea : public menusvc::ServicesFixture {
 protected:
+    /// Draws the frames from now on, for a picture.
+    engine::SoftwareBackend& DrawHeadless() {
+        auto backend = std::make_unique<engine::SoftwareBackend>();
+        engine::SoftwareBackend& software = *backend;
+        engine().Get<engine::RenderSystem>().SetBackend(std::move(backend));
+        return software;
+    }
     void TapAt(glm::vec2 at) {
         for (auto kind : {engine::DeviceEventKind::PointerMove, engine::DeviceEventKind::PointerDown, engine::DeviceEventKind::PointerUp}) {
             engine().devices().Push({kind, at.x, at.y, "", 0});
@@ -27,9 +34,7 @@ protected:
 TEST_F(PauseMenuOverArea, StartShowsThePauseMenuOverTheDimmedArea) {
     ASSERT_TRUE(EnterArea("TestMovementArea"));
     StepSeconds(1.0);
-    auto backend = std::make_unique<engine::SoftwareBackend>();
-    engine::SoftwareBackend& software = *backend;
-    engine().Get<engine::RenderSystem>().SetBackend(std::move(backend));
+    engine::SoftwareBackend& software = DrawHeadless();
 
     PressKey("escape");
     StepSeconds(0.8);
@@ -46,9 +51,7 @@ TEST_F(PauseMenuOverArea, StartShowsThePauseMenuOverTheDimmedArea) {
 TEST_F(PauseMenuOverArea, SettingsOpenFromThePauseMenuAndBackReturnsToIt) {
     ASSERT_TRUE(EnterArea("TestMovementArea"));
     StepSeconds(1.0);
-    auto backend = std::make_unique<engine::SoftwareBackend>();
-    engine::SoftwareBackend& software = *backend;
-    engine().Get<engine::RenderSystem>().SetBackend(std::move(backend));
+    engine::SoftwareBackend& software = DrawHeadless();
     PressKey("escape");
     StepSeconds(0.8);
     ASSERT_TRUE(PauseMenuShows());
