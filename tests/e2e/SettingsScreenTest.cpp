@@ -92,6 +92,7 @@ protected:
         return done();
     }
     void StepSeconds(double seconds) { engine_->StepSeconds(seconds); }
+    void Step() { engine_->Step(); }
     void Push(engine::DeviceEventKind kind, glm::vec2 at) {
         engine_->devices().Push({kind, at.x, at.y, "", 0});
         engine_->Step();
@@ -329,6 +330,29 @@ TEST_F(SettingsScreen, AKeyRebindSwapsWithTheKeyItTakesAndIsKeptForTheNextStart)
     EXPECT_EQ(EffectivePath("Gameplay/Interact", 0), "<Keyboard>/e");
     EXPECT_EQ(EffectivePath("UI/Hint", 0), "<Keyboard>/h") << "both maps go back";
     EXPECT_EQ(TextOf(kKeys + "Interact/Binding"), "E");
+}
+
+TEST_F(SettingsScreen, PagesCrossFadeAndTheKnobAtTheRightEndReadsTheLoudest) {
+    ASSERT_TRUE(StartGame());
+    ASSERT_TRUE(OpenFromTheMainMenu());
+    game::SettingsMenuTopBar* bar = TopBar();
+    engine::CanvasGroup* general = bar->generalPage;
+    engine::CanvasGroup* audio = bar->audioPage;
+    bar->SwitchMenu(1, true, 1);
+    StepSeconds(0.2);
+    EXPECT_NEAR(general->alpha(), 0.0f, 1e-3f) << "the page shown has faded out";
+    EXPECT_FALSE(audio->gameObject()->activeSelf()) << "the new one comes 0.15 s later";
+    StepSeconds(0.3);
+    EXPECT_NEAR(audio->alpha(), 1.0f, 1e-3f) << "faded in by 0.45 s";
+    EXPECT_FALSE(general->gameObject()->activeSelf());
+    bar->SwitchMenu(1, true, 0);
+    Step();
+    EXPECT_NEAR(audio->alpha(), 1.0f, 1e-3f) << "the page already shown stays as it is";
+
+    game::SettingsService::Instance().SetMusicVolume(3);
+    DragKnob("Music", AlongTrack("Music", 1.0f) + 100);
+    EXPECT_EQ(game::SettingsService::Instance().MusicVolume, 10);
+    EXPECT_NEAR(WorldOf(kAudio + "Music/Knob").x, AlongTrack("Music", 1.0f), 1.0f) << "the knob stops at the end";
 }
 
 TEST_F(SettingsScreen, AScreenThatOffersNoResolutionLeavesTheRowInert) {
