@@ -7,6 +7,7 @@
 // With no backend (headless runs without screenshots, tests) nothing is built or drawn. The
 // host sets the backend. It keeps the Display's size: the backend's output size when it has one.
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include <glm/glm.hpp>
@@ -33,6 +34,13 @@ public:
 
     glm::ivec2 screenSize() const { return screenSize_; }
     void SetScreenSize(glm::ivec2 size);
+    /// The sizes the screen offers, in its own order; empty when it tells none. The headless
+    /// screen offers its one virtual size until a host or a test says otherwise.
+    const std::vector<glm::ivec2>& supportedResolutions() const { return supportedResolutions_; }
+    void SetSupportedResolutions(std::vector<glm::ivec2> sizes) { supportedResolutions_ = std::move(sizes); }
+    /// Whether the game fills the whole screen (false for the headless screen and a window).
+    bool fullScreen() const { return fullScreen_; }
+    void SetFullScreen(bool on) { fullScreen_ = on; }
 
     void RegisterCamera(Camera* camera);
     void UnregisterCamera(Camera* camera);
@@ -52,6 +60,8 @@ private:
     std::unique_ptr<RenderBackend> backend_;
     DrawList list_;
     glm::ivec2 screenSize_{1920, 1080};
+    std::vector<glm::ivec2> supportedResolutions_{{1920, 1080}};
+    bool fullScreen_ = false;
     std::vector<Camera*> cameras_;
     std::vector<WorldRenderer*> renderers_;
 };

@@ -235,13 +235,11 @@ TEST_F(MainMenuFlow, TheCreditsRollOverTheMainMenuUntilBackIsPressed) {
     ASSERT_TRUE(StepUntil(MainMenuReady, 2)) << "the main menu comes back";
 }
 
-TEST_F(MainMenuFlow, SettingsAndAchievementsSayTheirScreensAreMissingAndStartEndsTheGame) {
+TEST_F(MainMenuFlow, AchievementsSayTheirScreenIsMissingAndStartEndsTheGame) {
     ASSERT_TRUE(BootToTheMainMenu());
     engine::LogCapture log;
-    Tap({960, 296});
     Tap({960, 184});
     StepSeconds(0.5);
-    EXPECT_TRUE(log.Contains("the settings screen is not part of this build"));
     EXPECT_TRUE(log.Contains("the achievements screen is not part of this build"));
     EXPECT_TRUE(MainMenuReady()) << "the main menu stays";
     EXPECT_FALSE(engine::Application::quitRequested());

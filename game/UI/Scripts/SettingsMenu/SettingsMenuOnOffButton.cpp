@@ -7,7 +7,7 @@ namespace game {
 
 void SettingsMenuOnOffButton::OnEnable() {
     SettingsMenuArrowListButton::OnEnable();
-    if (menu) menu->UpdateXPosition(ReadSetting() ? 1 : -1);
+    if (menu) menu->UpdateXPosition(EnableStep());
     ShowValue();
     CheckArrows();
 }

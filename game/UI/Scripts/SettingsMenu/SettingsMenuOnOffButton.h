@@ -19,6 +19,8 @@ public:
 
 protected:
     virtual bool ReadSetting() const = 0;
+    /// The step taken when the row is enabled: up for on, down for off.
+    virtual int EnableStep() const { return ReadSetting() ? 1 : -1; }
     virtual void WriteSetting(bool on) = 0;
 
 private:
