@@ -2,7 +2,9 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <string>
+#include <vector>
 
 #include "engine/audio/AudioSystem.h"
 #include "engine/audio/SdlMixerBackend.h"
@@ -63,9 +65,25 @@ bool SdlHost::Open(Engine& engine) {
         return false;
     }
     engine.Get<RenderSystem>().SetBackend(std::move(backend));
+    ReportScreen(engine);
     OpenAudio(engine);
     lastFrame_ = SDL_GetPerformanceCounter();
     return true;
+}
+
+void SdlHost::ReportScreen(Engine& engine) const {
+    const int display = std::max(0, SDL_GetWindowDisplayIndex(window_));
+    std::vector<glm::ivec2> sizes;
+    // SDL lists a display's modes largest first, once per refresh rate and pixel format.
+    for (int mode = 0; mode < SDL_GetNumDisplayModes(display); ++mode) {
+        SDL_DisplayMode info{};
+        if (SDL_GetDisplayMode(display, mode, &info) != 0) continue;
+        const glm::ivec2 size(info.w, info.h);
+        if (std::find(sizes.begin(), sizes.end(), size) == sizes.end()) sizes.push_back(size);
+    }
+    RenderSystem& render = engine.Get<RenderSystem>();
+    render.SetSupportedResolutions(std::move(sizes));
+    render.SetFullScreen(false);
 }
 
 void SdlHost::OpenAudio(Engine& engine) {

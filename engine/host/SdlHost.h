@@ -26,6 +26,8 @@ public:
 private:
     bool OpenWindow();
     static void OpenAudio(Engine& engine);
+    /// Tells the render system the sizes the window's display offers; the game runs in a window.
+    void ReportScreen(Engine& engine) const;
     static void CloseAudio(Engine& engine);
 
     SDL_Window* window_ = nullptr;
