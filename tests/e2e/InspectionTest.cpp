@@ -6,14 +6,17 @@
 // and the character's attributes. Screenshots go to build/<preset>/test-screenshots.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
+#include "engine/audio/AudioSystem.h"
 #include "engine/core/DeviceEvents.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/data/ResourceDatabase.h"
 #include "engine/data/SceneLoader.h"
+#include "engine/render/Display.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "game/Dialogue/CharactersService.h"
@@ -51,6 +54,7 @@ protected:
         InvestigateMenu::OnCompleteInspection.Remove(this, &Inspection::Completed);
         game::DialogueService::OnStartConversation.Remove(this, &Inspection::ConversationStarted);
         game::SettingsService::Instance().CurrentLanguage = "English";
+        engine::Display::SetSize(1920, 1080);
     }
     void Completed() { ++completions; }
     void ConversationStarted() { ++conversationStarts; }
@@ -84,6 +88,19 @@ protected:
     }
     /// Holds the finger where the glass comes to rest over the spot at `place` until its reveal is
     /// over (input back on the "UI" map), then lifts it.
+    /// Puts the finger where the glass comes to rest on `glassAt` (a screen point).
+    void Hold(glm::vec2 glassAt) {
+        const glm::vec2 finger = glassAt - Glass().PositionOffset();
+        engine().devices().Push({engine::DeviceEventKind::PointerDown, finger.x, finger.y, {}, 0});
+    }
+    void Lift() {
+        engine().devices().Push({engine::DeviceEventKind::PointerUp, 0, 0, {}, 0});
+        Step();
+    }
+    static float SpeedParameter() {
+        return engine::Engine::Current().Get<engine::AudioSystem>().GetGlobalParameter(
+            game::SpyglassPosition::kSpeedParameter);
+    }
     bool Search(int place) {
         const glm::vec2 finger = SpotCentre(place) - Glass().PositionOffset();
         engine().devices().Push({engine::DeviceEventKind::PointerDown, finger.x, finger.y, {}, 0});
@@ -96,13 +113,16 @@ protected:
         Step(2);
         return found && locked && revealed;
     }
-    void TapClose() {
+    /// Taps the close button `times` times, one tap after the other, and waits for the panel to go.
+    void TapClose(int times = 1) {
         const auto corners = Panel().closeButton->GetRectTransform()->worldCorners();
         const glm::vec2 middle = (glm::vec2(corners[0]) + glm::vec2(corners[2])) * 0.5f;
-        engine().devices().Push({engine::DeviceEventKind::PointerDown, middle.x, middle.y, {}, 0});
-        Step();
-        engine().devices().Push({engine::DeviceEventKind::PointerUp, middle.x, middle.y, {}, 0});
-        Step();
+        for (int tap = 0; tap < times; ++tap) {
+            engine().devices().Push({engine::DeviceEventKind::PointerDown, middle.x, middle.y, {}, 0});
+            Step();
+            engine().devices().Push({engine::DeviceEventKind::PointerUp, middle.x, middle.y, {}, 0});
+            Step();
+        }
         StepUntil([] { return !PanelShows(); }, 2.0);
         Step(2);
     }
@@ -126,10 +146,13 @@ TEST_F(Inspection, TheGuestBookIsSearchedSpotBySpotCompletedAndClosedIntoItsConv
     EXPECT_EQ(game::PlayerInventory::GetItemCount("Word_Lantern"), 1);
     Screenshot("Inspection_02_lantern_found");
 
-    // The signature has two hot areas joined into one clue: finding one finds both.
-    ASSERT_TRUE(Search(1));
-    EXPECT_TRUE(Glass().clueSpots[4]->IsFound());
+    // The signature has two hot areas joined into one clue. The right one (place 4) names box 1:
+    // the glass settles on it, the words are those of spot 1, and finding it finds spot 1 too.
+    ASSERT_TRUE(Search(4));
+    EXPECT_TRUE(Glass().clueSpots[1]->IsFound());
+    EXPECT_LT(glm::distance(Glass().ScreenPoint(), SpotCentre(4)), 2.0f);
     EXPECT_EQ(BoxKeys()[1], "Clue.Word.VIPTent");
+    EXPECT_EQ(game::PlayerInventory::GetItemCount("Word_VIPTent"), 1);
 
     ASSERT_TRUE(Search(2));
     EXPECT_EQ(BoxKeys()[2], "Clue.Word.Mud");
@@ -144,7 +167,7 @@ TEST_F(Inspection, TheGuestBookIsSearchedSpotBySpotCompletedAndClosedIntoItsConv
     EXPECT_EQ(game::PlayerInventory::GetItemCount("Word_Mud"), 1);
     Screenshot("Inspection_03_every_box_filled");
 
-    TapClose();
+    TapClose(2);  // the second tap comes during the closing and does nothing
     EXPECT_FALSE(PanelShows());
     EXPECT_EQ(Panel().Picture(), nullptr);
     EXPECT_EQ(completions, 1);
@@ -220,6 +243,55 @@ TEST_F(Inspection, TheCrocodileHasThreeBoxesAndItsSpotsRevealHisAttributes) {
     ASSERT_NE(croc, nullptr);
     EXPECT_EQ(game::SuspectService::GetSuspect(*croc).foundsAttributes, (std::vector<bool>{false, true, false}));
     Screenshot("Inspection_08_crocodile");
+}
+
+TEST_F(Inspection, AGlassSweepingFastOverASpotSelectsItButOnlyFindsItOnceItRests) {
+    OpenGuestBook();
+    const glm::vec2 lantern = SpotCentre(0);
+    Hold(lantern + glm::vec2(420.0f, 0.0f));  // right of the lantern, over no spot
+    StepUntil([] { return false; }, 1.5);
+    EXPECT_EQ(SpeedParameter(), 0.0f) << "a glass at rest is silent";
+    Lift();
+
+    Hold(lantern - glm::vec2(900.0f, 0.0f));  // far to the left: the glass sweeps across the lantern
+    bool selectedWhileFast = false;
+    bool zoomedWhileFast = false;
+    float fastestSpeed = 0.0f;
+    for (int frame = 0; frame < 20; ++frame) {
+        Step();
+        fastestSpeed = std::max(fastestSpeed, SpeedParameter());
+        if (game::InvestigateSpot::CurrentSpot() != Glass().clueSpots[0]) continue;
+        selectedWhileFast = selectedWhileFast || Glass().MovingFast;
+        zoomedWhileFast = zoomedWhileFast || game::InvestigateSpot::ZoomedOut();
+        EXPECT_NEAR(Glass().clueSpots[0]->transform()->localScale().x, 1.4f, 1e-4f) << "the current spot grows";
+    }
+    Lift();
+    EXPECT_TRUE(selectedWhileFast);
+    EXPECT_FALSE(zoomedWhileFast) << "the glass does not enlarge while it races";
+    EXPECT_FALSE(Glass().clueSpots[0]->IsFound());
+    EXPECT_EQ(fastestSpeed, 1.0f);
+    ASSERT_TRUE(Search(0)) << "resting on it finds it";
+}
+
+TEST_F(Inspection, OnANarrowScreenThePictureMovesRightAndTheGlassSitsCloserToTheFinger) {
+    struct Case {
+        int width;
+        int height;
+        float pictureX;
+        glm::vec2 offset;
+    };
+    const Case cases[] = {{1920, 1080, -250.0f, {-215.0f, 160.0f}},
+                          {1600, 1000, -160.0f, {-130.0f, 100.0f}},
+                          {1919, 1080, -250.0f, {-130.0f, 100.0f}}};
+    for (const Case& c : cases) {
+        engine::Display::SetSize(c.width, c.height);
+        Step();
+        OpenGuestBook();
+        const auto* picture = dynamic_cast<const engine::RectTransform*>(Panel().Picture()->transform());
+        EXPECT_EQ(picture->anchoredPosition().x, c.pictureX) << c.width << "x" << c.height;
+        EXPECT_EQ(Glass().PositionOffset(), c.offset) << c.width << "x" << c.height;
+        TapClose();
+    }
 }
 
 }  // namespace
