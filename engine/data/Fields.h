@@ -301,6 +301,21 @@ ValueRead ReadListEntry(T& out, const Json& json, LoadContext& context, std::str
     else return ReadValue(out, json, context, why) ? ValueRead::Read : ValueRead::Failed;
 }
 
+/// Reads in place, since references to scene objects are resolved later into the entry's own
+/// address; a list of flags goes through a value of its own (std::vector<bool> has no references).
+template <class T>
+ValueRead ReadListEntryAt(std::vector<T>& values, std::size_t i, const Json& json, LoadContext& context,
+                          std::string& why) {
+    if constexpr (std::is_same_v<T, bool>) {
+        bool value = false;
+        const ValueRead read = ReadListEntry(value, json, context, why);
+        values[i] = value;
+        return read;
+    } else {
+        return ReadListEntry(values[i], json, context, why);
+    }
+}
+
 /// A list keeps an entry that names no record, as none, so that the rest of the list stands
 /// (a condition over flags reads a missing flag as false); such entries are reported once, through
 /// `why` on success. Any other bad entry fails the whole list.
@@ -311,7 +326,7 @@ bool ReadList(std::vector<T>& out, const Json& json, LoadContext& context, std::
     std::string left;
     for (std::size_t i = 0; i < json.size(); ++i) {
         std::string itemWhy;
-        const ValueRead read = ReadListEntry(values[i], json[i], context, itemWhy);
+        const ValueRead read = ReadListEntryAt(values, i, json[i], context, itemWhy);
         if (read == ValueRead::Failed) return why = "item " + std::to_string(i) + ": " + itemWhy, false;
         if (itemWhy.empty()) continue;
         if (read == ValueRead::MissingRecord) itemWhy += " (kept as none)";

@@ -16,7 +16,7 @@
 #include "game/Interaction/InteractDot.h"
 #include "game/Interaction/InteractDotButton.h"
 #include "game/Interaction/InteractionChecker.h"
-#include "game/Saving/InvestigateMenuSeam.h"
+#include "game/UI/Scripts/InvestigationMenu/InvestigateMenu.h"
 #include "game/Triggers/Sequences/TriggerService.h"
 #include "game/UI/Scripts/MenuService.h"
 
@@ -160,9 +160,7 @@ bool InteractObject::HasDoneInteractions() {
         done = exhausted;
     }
     if (inspectionObject) {
-        const std::vector<std::string> completed = InvestigateMenuSeam::Save();
-        const bool inspected =
-            std::find(completed.begin(), completed.end(), inspectionObject->assetName()) != completed.end();
+        const bool inspected = InvestigateMenu::IsCompleted(inspectionObject->assetName());
         SetGrey(bigDotInspect, inspected);
         done = done && inspected;
     }

@@ -17,7 +17,7 @@
 #include "game/Saving/AchievementWorldServiceSeam.h"
 #include "game/Saving/HintAreaMenuSeam.h"
 #include "game/Saving/InterrogateMenuSeam.h"
-#include "game/Saving/InvestigateMenuSeam.h"
+#include "game/UI/Scripts/InvestigationMenu/InvestigateMenu.h"
 #include "game/Saving/SaveSchema.h"
 #include "game/UI/Scripts/SuspectMenu/SuspectService.h"
 #include "game/Utility/SettingsService.h"
@@ -104,7 +104,7 @@ void GameSave::FillStores() {
     conversationPlays = DialogueService::SaveConversationPlays();
     deductionSheets = DeductionWordMenu::Save();
     suspectCharacters = CopySuspects(SuspectService::suspectCharacters);
-    completedInspections = InvestigateMenuSeam::Save();
+    completedInspections = InvestigateMenu::Save();
     bools = BoolService::Save();
     achievements = AchievementServiceSeam::Save();
     interrogationSaves = InterrogateMenuSeam::Save();
@@ -122,7 +122,7 @@ void GameSave::Load() {
     BoolService::Load(bools);
     DeductionWordMenu::Load(&deductionSheets);
     SuspectService::suspectCharacters = CopySuspects(suspectCharacters);
-    InvestigateMenuSeam::Load(completedInspections);
+    InvestigateMenu::Load(completedInspections);
     LoadInventory();
     InterrogateMenuSeam::Load(interrogationSaves);
     AchievementWorldServiceSeam::Load(achievementProgress);

@@ -87,10 +87,11 @@ def get_item_canvas():
             node("Heading", [rect((820, 80), (0, 250)), text(52, auto=(28, 52)), localised("Menu.GetItem.Add")]),
             node("SpinStar", [rect((340, 340), (0, 55)), image("UI/GetItem/spin_star")]),
             node("Item", [rect((210, 210), (0, 55)), image("UI/GetItem/word_card")]),
-            node("Stars", [rect((0, 0), (0, 55)), {"type": "CanvasGroup", "fields": {"alpha": 0}},
-                           {"type": "InvestigateStarEffect", "fields": {
-                               "stars": [panel + "/Stars/Star%d" % i for i in range(len(sparkles))],
-                               "canvasGroup": panel + "/Stars"}}], stars),
+            dict(node("Stars", [rect((0, 0), (0, 55)),
+                                {"type": "InvestigateStarEffect", "fields": {
+                                    "starsParent": panel + "/Stars",
+                                    "starImages": [panel + "/Stars/Star%d" % i for i in range(len(sparkles))]}}],
+                      stars), scale=[0, 0, 0]),
             node("ItemName", [rect((820, 80), (0, -110)), text(56, auto=(30, 56))]),
             below,
         ])], active=False)

@@ -8,6 +8,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/RunStatics.h"
 #include "engine/core/Transform.h"
+#include "engine/data/SceneLoader.h"
 #include "engine/data/TypeRegistry.h"
 #include "engine/input/Gamepad.h"
 #include "engine/input/InputSystem.h"
@@ -23,6 +24,7 @@
 #include "game/InstanceAreas/InstanceService.h"
 #include "game/Interaction/InteractObject.h"
 #include "game/Saving/SaveService.h"
+#include "game/UI/Scripts/InvestigationMenu/InvestigateMenu.h"
 #include "game/Triggers/Sequences/TriggerService.h"
 #include "game/UI/Scripts/MainMenu/PauseBGFade.h"
 #include "game/UI/Scripts/PasswordMenu/PasswordMenu.h"
@@ -59,9 +61,16 @@ bool RootActive(const MenuInput* menu) {
     return menu && engine::IsAlive(menu) && menu->baseObject && menu->baseObject->activeInHierarchy();
 }
 
+bool RootActive(const InvestigateMenu* panel) {
+    if (!panel || !engine::IsAlive(panel)) return false;
+    const engine::GameObject* root = panel->baseObject ? panel->baseObject : panel->gameObject();
+    return root->activeInHierarchy();
+}
+
 bool Turning(const MenuInput* menu) { return menu && menu->IsTurningOnOrOff(); }
 
-// The screens whose classes are still to come: the journal's pages, the inspection panel, the interrogation's questions and the tutorial overlay. Each opener that
+// The screens whose classes are still to come: the journal's pages, the interrogation's questions
+// and the tutorial overlay. Each opener that
 // needs one of them changes nothing and says so in the engine log.
 bool RefuseScreenNotBuilt(std::string_view screen) {
     engine::Log::Warning("MenuService: " + std::string(screen) + " is not part of this build; nothing opens");
@@ -154,10 +163,10 @@ bool MenuService::IsInMenu() {
     if (InstanceService::LoadingScene || InstanceService::IsMainMenu() || DialogueService::InDialogue) return true;
     if (ConsoleCommander::On || CutsceneForceNoMenu || PasswordMenu::On || EndStatsMenu::On) return true;
     if (!self) return false;
+    if (RootActive(self->investigateMenu)) return true;
     MenuInput* popup = self->getItemMenu;
-    for (const MenuInput* menu : {self->pauseMenu, self->settingsMenu, popup, self->investigateMenu,
-                                  self->interrogateMenu, self->tutorialOverlayMenu, self->achievementMenu,
-                                  self->hintListMenu})
+    for (const MenuInput* menu : {self->pauseMenu, self->settingsMenu, popup, self->interrogateMenu,
+                                  self->tutorialOverlayMenu, self->achievementMenu, self->hintListMenu})
         if (RootActive(menu)) return true;
     return self->_inMenu;
 }
@@ -310,8 +319,25 @@ bool MenuService::OpenTutorialOverlayMenu(const TutorialMessageSO* /*tutorialMes
     return RefuseScreenNotBuilt("the tutorial overlay");
 }
 
-void MenuService::OpenInvestigateMenu(const engine::Template* /*picture*/) {
-    RefuseScreenNotBuilt("the inspection panel");
+void MenuService::OpenInvestigateMenu(const engine::Template* picture) {
+    MenuService* self = Instance.get();
+    if (!self) return;
+    if (!picture) picture = self->_rememberedPicture;
+    InvestigateMenu* panel = self->investigateMenu;
+    if (!picture || !panel) {
+        engine::Log::Warning(panel ? "MenuService: no inspection picture to open"
+                                   : "MenuService: the services scene holds no inspection panel");
+        return;
+    }
+    // The overlay reopens the inspection, with no picture, when its tutorial closes.
+    if (panel->inspectTutorial && OpenTutorialOverlayMenu(panel->inspectTutorial)) {
+        self->_rememberedPicture = picture;
+        return;
+    }
+    panel->Setup(*picture);
+    (panel->baseObject ? panel->baseObject : panel->gameObject())->SetActive(true);
+    EnterMenu(false);
+    self->_rememberedPicture = nullptr;
 }
 
 void MenuService::OpenInterrogateMenu(InteractObject* /*interactObject*/, const InterrogateSO* /*interrogateSO*/) {

@@ -29,6 +29,7 @@ class ConfirmMenu;
 class GetItemMenu;
 class InteractObject;
 class InterrogateSO;
+class InvestigateMenu;
 class InventoryItem;
 class MenuInput;
 class PauseBGFade;
@@ -54,11 +55,11 @@ public:
     ConfirmMenu* confirmMenu = nullptr;
     /// The item-received popup; it hears every conversation end, to show the popups held back.
     GetItemMenu* getItemMenu = nullptr;
+    /// The inspection panel.
+    InvestigateMenu* investigateMenu = nullptr;
     // Screens of later parts of the game, held as their menu base until their own classes land
-    // (the journal, the inspection panel, the interrogation, the tutorial overlay and the hint
-    // book).
+    // (the journal, the interrogation, the tutorial overlay and the hint book).
     MenuInput* playerMenu = nullptr;
-    MenuInput* investigateMenu = nullptr;
     MenuInput* interrogateMenu = nullptr;
     MenuInput* tutorialOverlayMenu = nullptr;
     MenuInput* hintListMenu = nullptr;
@@ -131,6 +132,8 @@ private:
 
     bool _inMenu = false;
     engine::Ref<MenuInput> _startMenu;
+    /// The inspection picture that waits behind the inspection tutorial.
+    const engine::Template* _rememberedPicture = nullptr;
 };
 
 }  // namespace game

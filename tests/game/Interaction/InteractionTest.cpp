@@ -17,7 +17,7 @@
 #include "game/Interaction/InteractDotButton.h"
 #include "game/Interaction/InteractionChecker.h"
 #include "game/Interaction/InteractObject.h"
-#include "game/Saving/InvestigateMenuSeam.h"
+#include "game/UI/Scripts/InvestigationMenu/InvestigateMenu.h"
 #include "tests/support/EngineFixture.h"
 
 namespace {
@@ -174,7 +174,7 @@ TEST_F(Interaction, TheSmallDotTurnsGreyOnceTheConversationIsExhaustedAndThePict
     far.HideInteractDot(false);
     EXPECT_EQ(smallSprite(), "dot") << "the picture is not inspected yet";
 
-    game::InvestigateMenuSeam::Load({"picture"});
+    game::InvestigateMenu::Load({"picture"});
     far.HideInteractDot(true);
     EXPECT_EQ(smallSprite(), "greyDot");
     EXPECT_FALSE(prompt->activeSelf()) << "the HUD hides the prompt";

@@ -14,7 +14,7 @@
 #include "engine/os/LocalClock.h"
 #include "game/InstanceAreas/InstanceService.h"
 #include "game/Saving/AchievementServiceSeam.h"
-#include "game/Saving/InvestigateMenuSeam.h"
+#include "game/UI/Scripts/InvestigationMenu/InvestigateMenu.h"
 #include "game/Saving/SaveService.h"
 #include "game/UI/Scripts/SuspectMenu/SuspectService.h"
 #include "tests/game/Saving/SaveFixture.h"
@@ -39,7 +39,7 @@ protected:
         LoadDetective({9.0f, 9.0f, 9.0f});
         game::InstanceService::CurrentInstance = Area("Velt2_Reception");
         game::InstanceService::PlayerSavePosition = {3.0f, 0.0f, -7.5f};
-        game::InvestigateMenuSeam::Load({"velt2_InspectionObject_GuestBook"});
+        game::InvestigateMenu::Load({"velt2_InspectionObject_GuestBook"});
         game::AchievementServiceSeam::Load({"Achievement.WarmingUp"});
         std::tm t{};
         t.tm_year = 2025 - 1900, t.tm_mon = 0, t.tm_mday = 5, t.tm_hour = 7, t.tm_min = 3, t.tm_sec = 9;
@@ -113,7 +113,7 @@ TEST_F(SaveSlot, ContinuingHandsEveryStoreBackAndLaterPlayDoesNotChangeTheKeptRe
     game::PlayerInventory::itemCounts["Word_Lantern"] = 0;
     game::SuspectService::suspectCharacters.clear();
     game::BoolService::SetBool("b_velt2_act3", false);
-    game::InvestigateMenuSeam::Load({});
+    game::InvestigateMenu::Load({});
 
     SaveService::LoadSave(0);
     EXPECT_EQ(AreaChangedTo(), "Velt2_Reception") << "the area change into the saved area begins";
@@ -121,7 +121,7 @@ TEST_F(SaveSlot, ContinuingHandsEveryStoreBackAndLaterPlayDoesNotChangeTheKeptRe
     EXPECT_EQ(game::PlayerInventory::itemCounts.at("Word_Lantern"), 2);
     EXPECT_EQ(game::SuspectService::suspectCharacters.at("Velt2_CharBeaverMom").firstName, "Word_First");
     EXPECT_TRUE(game::BoolService::CheckBool("b_velt2_act3"));
-    EXPECT_EQ(game::InvestigateMenuSeam::Save(), std::vector<std::string>{"velt2_InspectionObject_GuestBook"});
+    EXPECT_EQ(game::InvestigateMenu::Save(), std::vector<std::string>{"velt2_InspectionObject_GuestBook"});
 
     // Play on after loading: the slot's record in memory stays what was loaded.
     game::SuspectService::suspectCharacters["Velt2_CharBeaverMom"].lastName = "Word_Last";

@@ -22,6 +22,7 @@
 #include "game/InstanceAreas/InstanceService.h"
 #include "game/Interaction/InteractObject.h"
 #include "game/Triggers/Sequences/TriggerService.h"
+#include "game/UI/Scripts/InvestigationMenu/InvestigateMenu.h"
 #include "game/UI/Scripts/MainMenu/TruePauseMenu.h"
 #include "game/UI/Scripts/PasswordMenu/PasswordMenu.h"
 #include "game/UI/Scripts/PlayerMenu/GetItem/GetItemMenu.h"
@@ -74,8 +75,8 @@ void SetStandInRoot(MenuInput* MenuService::*field, bool on) {
 
 TEST_F(MenuServiceInArea, EachBlockerKeepsThePauseMenuShutAndNothingElseDoes) {
     for (MenuInput* MenuService::*field :
-         {&MenuService::settingsMenu, &MenuService::investigateMenu,
-          &MenuService::interrogateMenu, &MenuService::tutorialOverlayMenu, &MenuService::achievementMenu,
+         {&MenuService::settingsMenu, &MenuService::interrogateMenu, &MenuService::tutorialOverlayMenu,
+          &MenuService::achievementMenu,
           &MenuService::hintListMenu})
         Service().*field = StandInMenu("StandIn");
     auto screen = [](MenuInput* MenuService::*field) { return [field](bool on) { SetStandInRoot(field, on); }; };
@@ -97,7 +98,7 @@ TEST_F(MenuServiceInArea, EachBlockerKeepsThePauseMenuShutAndNothingElseDoes) {
         {"the end screen shows", [](bool on) { game::EndStatsMenu::On = on; }, true},
         {"the settings show", screen(&MenuService::settingsMenu), true},
         {"the item popup shows", [](bool on) { Service().getItemMenu->baseObject->SetActive(on); }, true},
-        {"an inspection shows", screen(&MenuService::investigateMenu), true},
+        {"an inspection shows", [](bool on) { Service().investigateMenu->gameObject()->SetActive(on); }, true},
         {"an interrogation shows", screen(&MenuService::interrogateMenu), true},
         {"a tutorial overlay shows", screen(&MenuService::tutorialOverlayMenu), true},
         {"the achievements show", screen(&MenuService::achievementMenu), true},
@@ -272,7 +273,7 @@ TEST_F(MenuServiceInArea, StartWithTheJournalOpenClosesTheJournalWithTheBookSoun
 
 TEST_F(MenuServiceInArea, ScreensNotInThisBuildAreRefusedWithoutAChange) {
     EXPECT_FALSE(MenuService::OpenTutorialOverlayMenu(nullptr));
-    MenuService::OpenInvestigateMenu(nullptr);
+    MenuService::OpenInvestigateMenu(nullptr);  // no picture waits behind a tutorial
     MenuService::OpenInterrogateMenu(nullptr, nullptr);
     MenuService::OpenHintMenu();
     EXPECT_FALSE(Paused());

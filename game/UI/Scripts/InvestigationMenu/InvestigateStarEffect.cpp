@@ -3,9 +3,6 @@
 #include "engine/core/GameObject.h"
 #include "engine/data/TypeRegistry.h"
 #include "engine/tween/Tweens.h"
-#include "engine/ui/CanvasGroup.h"
-#include "engine/ui/RectTransform.h"
-#include "engine/ui/UiTweens.h"
 
 namespace game {
 
@@ -13,33 +10,40 @@ CASEBOOK_REGISTER_COMPONENT(InvestigateStarEffect)
 
 namespace {
 constexpr float kPopSeconds = 0.3f;
-constexpr float kHoldSeconds = 0.25f;
-constexpr float kFadeSeconds = 0.35f;
-constexpr float kTurnDegrees = 90.0f;
+constexpr float kHoldSeconds = 0.1f;
+constexpr float kShrinkSeconds = 0.2f;
+constexpr float kSpinSeconds = 0.8f;
 }  // namespace
 
 void InvestigateStarEffect::Describe(engine::Fields<InvestigateStarEffect>& f) {
-    f("stars", &InvestigateStarEffect::stars);
-    f("canvasGroup", &InvestigateStarEffect::canvasGroup);
+    f("starsParent", &InvestigateStarEffect::starsParent);
+    f("starImages", &InvestigateStarEffect::starImages);
 }
 
 void InvestigateStarEffect::AnimateStars() {
-    _burst.Kill();
-    gameObject()->SetActive(true);
-    if (canvasGroup) canvasGroup->setAlpha(1.0f);
-    _burst = engine::Tweens::CreateSequence();
-    _burst.SetUnscaled().SetLink(this);
-    for (engine::RectTransform* star : stars) {
+    _starSequence.Kill(true);
+    ResetStars();
+    _starSequence = engine::Tweens::CreateSequence();
+    _starSequence.SetUnscaled().SetLink(this);
+    if (starsParent) _starSequence.Append(engine::Tweens::ScaleLocal(*starsParent, 1.0f, kPopSeconds));
+    else _starSequence.AppendInterval(kPopSeconds);
+    _starSequence.AppendInterval(kHoldSeconds);
+    _starSequence.AppendInterval(kShrinkSeconds);
+    for (engine::Image* star : starImages) {
         if (!star) continue;
-        star->setLocalScale(glm::vec3(0.0f));
-        star->setLocalEulerAngles(glm::vec3(0.0f));
-        _burst.Insert(0.0f, engine::UiTweens::Scale(*star, 1.0f, kPopSeconds).SetEase(engine::Ease::OutBack));
-        _burst.Insert(0.0f, engine::UiTweens::RotateZ(*star, kTurnDegrees, kPopSeconds + kHoldSeconds + kFadeSeconds));
+        engine::Transform& transform = *star->transform();
+        _starSequence.Join(engine::Tweens::ScaleLocal(transform, 0.0f, kShrinkSeconds));
+        _starSequence.Insert(0.0f, engine::Tweens::RotateLocalBy(transform, {0.0f, 0.0f, 360.0f}, kSpinSeconds)
+                                       .SetEase(engine::Ease::Linear));
     }
-    if (canvasGroup)
-        _burst.Insert(kPopSeconds + kHoldSeconds, engine::UiTweens::Fade(*canvasGroup, 0.0f, kFadeSeconds));
 }
 
-void InvestigateStarEffect::OnDisable() { _burst.Kill(true); }
+void InvestigateStarEffect::ResetStars() {
+    if (starsParent) starsParent->setLocalScale(glm::vec3(0.0f));
+    for (engine::Image* star : starImages)
+        if (star) star->transform()->setLocalScale(glm::vec3(1.0f));
+}
+
+void InvestigateStarEffect::OnDisable() { _starSequence.Kill(true); }
 
 }  // namespace game

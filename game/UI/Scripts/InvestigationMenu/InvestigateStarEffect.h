@@ -1,32 +1,33 @@
 #pragma once
-// InvestigateStarEffect: the star burst that marks a find. AnimateStars pops every star out from
-// nothing to its authored place and size, turning, then fades them away, on real time so it plays
-// while the game is paused behind a menu. A new burst restarts one still running.
+// InvestigateStarEffect: the star burst that several screens play when something is won (a filled
+// inspection box, a received item, a named suspect, a revealed hint, an opened lock). The stars'
+// holder pops up while every star spins once and shrinks away; the whole burst runs on real time,
+// so it plays while the game is paused. Hiding the effect finishes a running burst at once.
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/core/Transform.h"
 #include "engine/data/Fields.h"
 #include "engine/tween/Sequence.h"
-
-namespace engine {
-class CanvasGroup;
-class RectTransform;
-}  // namespace engine
+#include "engine/ui/Image.h"
 
 namespace game {
 
 class InvestigateStarEffect : public engine::Behaviour {
 public:
-    std::vector<engine::RectTransform*> stars;
-    engine::CanvasGroup* canvasGroup = nullptr;
+    engine::Transform* starsParent = nullptr;
+    std::vector<engine::Image*> starImages;
 
+    /// Plays the burst from its start; a burst still running is finished first.
+    void AnimateStars();
+
+    void OnDisable() override;
     static void Describe(engine::Fields<InvestigateStarEffect>& f);
 
-    void AnimateStars();
-    void OnDisable() override;
-
 private:
-    engine::Sequence _burst;
+    void ResetStars();
+
+    engine::Sequence _starSequence;
 };
 
 }  // namespace game
