@@ -123,7 +123,7 @@ void GameSave::Load() {
     DeductionWordMenu::Load(&deductionSheets);
     SuspectService::suspectCharacters = CopySuspects(suspectCharacters);
     InvestigateMenu::Load(completedInspections);
-    LoadInventory();
+    PlayerInventory::LoadInventory(&inventory);
     InterrogateMenuSeam::Load(interrogationSaves);
     AchievementWorldServiceSeam::Load(achievementProgress);
     AchievementServiceSeam::Load(achievements);
@@ -142,8 +142,6 @@ void GameSave::RepairAct3StillInTent() {
     stillInTent->Value = false;
     act3->Value = true;
 }
-
-void GameSave::LoadInventory() const { PlayerInventory::LoadInventory(&inventory); }
 
 std::string GameSave::GetCultureKey() {
     return SettingsService::Instance().CurrentLanguage == "English" ? "en-US" : "de-DE";

@@ -66,7 +66,6 @@ private:
     void FillPlayerPosition();
     void FillStores();
     void RepairAct3StillInTent();
-    void LoadInventory() const;
 };
 
 }  // namespace game

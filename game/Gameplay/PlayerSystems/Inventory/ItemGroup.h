@@ -13,14 +13,20 @@ template <class Item>
 class ItemGroup {
 public:
     ItemGroup() = default;
-    explicit ItemGroup(const std::string& itemFolder) {
-        for (Item* item : engine::Resources::LoadAll<Item>("Items/" + itemFolder)) {
-            if (items.contains(item->assetName())) {
+    /// The items under "Items/" + itemFolder.
+    explicit ItemGroup(const std::string& itemFolder) : ItemGroup(FromFolder("Items/" + itemFolder)) {}
+
+    /// The items under any resource folder, sub-folders included, in load order.
+    static ItemGroup FromFolder(const std::string& folder) {
+        ItemGroup group;
+        for (Item* item : engine::Resources::LoadAll<Item>(folder)) {
+            if (group.items.contains(item->assetName())) {
                 DebugService::Log("already have item with name: " + item->assetName());
                 continue;
             }
-            items.emplace(item->assetName(), item);
+            group.items.emplace(item->assetName(), item);
         }
+        return group;
     }
 
     engine::OrderedMap<std::string, Item*> items;  // in load order

@@ -7,7 +7,6 @@
 #include "game/Triggers/Sequences/TriggerService.h"
 #include "game/UI/Scripts/MenuService.h"
 #include "game/UI/Scripts/PlayerMenu/GetItem/GetItemMenu.h"
-#include "game/Utility/DebugService.h"
 
 namespace game {
 
@@ -30,16 +29,9 @@ CASEBOOK_RESET_EACH_RUN([] {
 })
 
 void PlayerInventory::SetupInventory() {
+    items = ItemGroup<InventoryItem>::FromFolder("Items").items;
     itemCounts = {};
-    items = {};
-    for (InventoryItem* item : engine::Resources::LoadAll<InventoryItem>("Items")) {
-        if (itemCounts.contains(item->assetName())) {
-            DebugService::Log("already have item with name: " + item->assetName());
-            continue;
-        }
-        itemCounts.emplace(item->assetName(), 0);
-        items.emplace(item->assetName(), item);
-    }
+    for (const auto& [name, item] : items) itemCounts.emplace(name, 0);
     evidenceItems = ItemGroup<InventoryItem>("Evidence");
     questItems = ItemGroup<InventoryItem>("QuestItems");
     keyItems = ItemGroup<InventoryItem>("KeyItems");
