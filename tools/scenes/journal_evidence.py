@@ -7,7 +7,13 @@ the enlarged view of an inspection picture and the prompt the page shows while h
 first slots are authored with evidence; the others stay empty cards for the later acts.
 """
 
-DARK = "#3A2E28FF"
+import os
+import sys
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+
+from casebook_screens import DARK, image, localised, node, rect, stretch, text  # noqa: E402
+
 CREAM = "#F6EEDCFF"
 
 SLOT_COUNT = 36
@@ -30,46 +36,11 @@ EVIDENCE = [
 QUEST_ITEMS = ["Item_BirthdayLetter"]
 
 
-def rect(size=(0, 0), position=(0, 0), anchor=(0.5, 0.5), anchor_max=None, pivot=(0.5, 0.5)):
-    return {"type": "RectTransform", "fields": {
-        "anchorMin": list(anchor), "anchorMax": list(anchor_max or anchor), "pivot": list(pivot),
-        "anchoredPosition": list(position), "sizeDelta": list(size)}}
-
-
-def stretch():
-    return rect(anchor=(0, 0), anchor_max=(1, 1))
-
-
-def image(sprite, color=None, sliced=False, raycast=False, keep_aspect=False):
-    fields = {"sprite": sprite, "raycastTarget": raycast}
-    if sliced:
-        fields["type"] = "Sliced"
-    if color:
-        fields["color"] = color
-    if keep_aspect:
-        fields["preserveAspect"] = True
-    return {"type": "Image", "fields": fields}
-
-
-def text(size, alignment="Center", color=DARK, auto=None):
-    fields = {"text": "", "fontSize": size, "alignment": alignment, "color": color, "raycastTarget": False}
-    if auto:
-        fields.update({"enableAutoSizing": True, "fontSizeMin": auto[0], "fontSizeMax": auto[1]})
-    return {"type": "RichText", "fields": fields}
-
-
-def localised(key=""):
-    return {"type": "LocalizableTMPText", "fields": {"_key": key}}
-
-
-def node(name, components, children=None, active=True):
-    o = {"name": name}
-    if not active:
-        o["active"] = False
-    o["components"] = components
-    if children:
-        o["children"] = children
-    return o
+def picture(sprite=""):
+    """An image drawn at its picture's own proportions."""
+    shown = image(sprite)
+    shown["fields"]["preserveAspect"] = True
+    return shown
 
 
 # --- the grid ------------------------------------------------------------------------------------
@@ -93,8 +64,8 @@ def slot(at, index, evidence):
     return node(name, [rect(SLOT_SIZE, position, anchor=(0, 1), pivot=(0, 1)),
                        image("UI/Evidence/slot_frame", raycast=True),
                        {"type": "EvidenceButton", "fields": button}], [
-        node("Picture", [rect((112, 112)), image("", keep_aspect=True)], [
-            node("Localized", [stretch(), image("", keep_aspect=True)], active=False)], active=False)])
+        node("Picture", [rect((112, 112)), picture()], [
+            node("Localized", [stretch(), picture()], active=False)], active=False)])
 
 
 def grid(at):
@@ -111,7 +82,7 @@ def grid(at):
         "localizedDetailedImage": at + "/Enlarged/Picture/Localized", "questItems": QUEST_ITEMS,
         "enlargePrompt": at + "/Prompt", "enlargePrompt2": at + "/ViewArea/EnlargeHint",
         "enlargeText": at + "/Prompt/Label"}}
-    return node("Grid", [rect((640, 780), (-350, -20)), menu], [
+    return node("Grid", [rect((640, 740), (150, -150), anchor=(0, 1), pivot=(0, 1)), menu], [
         node("View", [stretch(), image("UI/Deduction/word_slot", color="#FFFFFF00"),
                       {"type": "Mask", "fields": {"showMaskGraphic": False}}], [
             node("Content", [rect((608.8, 1659.24), (16, 0), anchor=(0, 1), pivot=(0, 1))], slots)])])
@@ -121,9 +92,9 @@ def grid(at):
 
 def trait(at, number):
     box = "Trait%dBox" % number
-    return node(box, [rect((220, 50), (0, -(number - 1) * 56), anchor=(0.5, 1), pivot=(0.5, 1)),
+    return node(box, [rect((240, 48), (0, -(number - 1) * 54), anchor=(0.5, 1), pivot=(0.5, 1)),
                       image("UI/Evidence/trait_box", sliced=True)], [
-        node("Label", [rect((204, 46)), text(26, color="#FFFFFFFF", auto=(16, 26)), localised()])])
+        node("Label", [rect((224, 46)), text(26, color="#FFFFFFFF", auto=(16, 26)), localised("")])])
 
 
 def view_area(at):
@@ -135,15 +106,16 @@ def view_area(at):
     for number in range(1, 5):
         fields["trait%d" % number] = area + "/Traits/Trait%dBox/Label" % number
         fields["trait%dBox" % number] = area + "/Traits/Trait%dBox" % number
-    return node("ViewArea", [rect((680, 800), (340, -20)), {"type": "CanvasGroup", "fields": {"alpha": 0}},
+    return node("ViewArea", [rect((720, 740), (-110, -150), anchor=(1, 1), pivot=(1, 1)),
+                             {"type": "CanvasGroup", "fields": {"alpha": 0}},
                              image("UI/Evidence/view_panel", sliced=True), {"type": "EvidenceViewArea", "fields": fields}], [
-        node("Picture", [rect((256, 256), (0, 130)), image("", keep_aspect=True)], [
-            node("Localized", [stretch(), image("", keep_aspect=True)], active=False)]),
+        node("Picture", [rect((256, 256), (0, 115)), picture()], [
+            node("Localized", [stretch(), picture()], active=False)]),
         node("NameBox", [rect((380, 80), (-5, -207)), image("UI/Deduction/sheet_title", sliced=True)], [
-            node("Name", [rect((360, 72)), text(38, color="#FFFFFFFF", auto=(20, 38)), localised()]),
+            node("Name", [rect((360, 72)), text(38, color="#FFFFFFFF", auto=(20, 38)), localised("")]),
             node("Description", [rect((380, 96), (0, -8), anchor=(0.5, 0), pivot=(0.5, 1)),
-                                 text(24, alignment="TopLeft", auto=(14, 24)), localised()])]),
-        node("Traits", [rect((220, 230), (-215, -160), anchor=(0.5, 0.5), pivot=(0.5, 1))],
+                                 text(24, alignment="TopLeft", auto=(14, 24)), localised("")])]),
+        node("Traits", [rect((240, 216), (-225, -150), anchor=(0.5, 0.5), pivot=(0.5, 1))],
              [trait(at, n) for n in range(1, 5)], active=False),
         node("EnlargeHint", [rect((72, 72), (-24, -24), anchor=(1, 1), pivot=(1, 1)), image("UI/Evidence/enlarge_icon")],
              active=False),
@@ -155,11 +127,13 @@ def view_area(at):
 def enlarged(at):
     view = at + "/Enlarged"
     menu = {"type": "EvidenceInspectView", "fields": {"bgButton": view + "/Backdrop", "image": view + "/Picture"}}
-    return node("Enlarged", [rect((1920, 1080), (0, 20)), menu], [
+    # Centred on the screen (the open journal stands 42 below it), wide enough for a scaled journal;
+    # the picture stays clear of the journal's tabs above it.
+    return node("Enlarged", [rect((2400, 1400), (0, 42)), menu], [
         node("Backdrop", [stretch(), image("UI/Evidence/enlarge_backdrop", raycast=True),
                           {"type": "BaseButton", "fields": {"image": view + "/Backdrop"}}]),
-        node("Picture", [rect((1280, 960)), image("", keep_aspect=True)], [
-            node("Localized", [stretch(), image("", keep_aspect=True)], active=False)]),
+        node("Picture", [rect((1100, 825), (0, -40)), picture()], [
+            node("Localized", [stretch(), picture()], active=False)]),
     ], active=False)
 
 
