@@ -17,6 +17,7 @@
 #include "game/UI/Scripts/InvestigationMenu/InvestigateMenu.h"
 #include "game/UI/Scripts/Notifications/NotificationBox.h"
 #include "game/UI/Scripts/Notifications/NotificationService.h"
+#include "game/UI/Scripts/SuspectMenu/SuspectNameVerticalList.h"
 #include "tests/support/ServicesFixture.h"
 
 namespace {
@@ -91,7 +92,7 @@ TEST_F(Achievements, CountersUnlockAtTheEventThatReachesTheirThreshold) {
         AchievementService::Load({});
         AchievementWorldService::LoadProgressData(c.loaded);
         for (int i = 0; i < c.times; ++i) {
-            if (c.event == CounterCase::Name) AchievementWorldService::Instance->SuspectNameCompleted();
+            if (c.event == CounterCase::Name) game::SuspectNameVerticalList::OnCompleteName.Invoke();
             if (c.event == CounterCase::Deduction) game::DeductionWordMenu::OnCompleteDeduction.Invoke();
             if (c.event == CounterCase::Inspection) game::InvestigateMenu::OnCompleteInspection.Invoke();
         }
