@@ -111,6 +111,18 @@ TEST_F(AchievementScreen, TheBarAndItsLabelShowTheShareOfCountedRowsUnlocked) {
     }
 }
 
+// A screen authored without rows has nothing to count: it reads as empty, not as a share of none.
+TEST_F(AchievementScreen, AScreenWithoutRowsReadsEmpty) {
+    engine::GameObject* bare = engine::GameObject::Create("BareScreen");
+    engine::GameObject* label = engine::GameObject::Create("Percent");
+    label->SetParent(bare);
+    auto* menu = bare->AddComponent<AchievementMenu>();
+    menu->fillText = label->AddComponent<engine::RichText>();
+    menu->SetFillAmount();
+    EXPECT_EQ(menu->TotalAchievementCount(), 0);
+    EXPECT_EQ(menu->fillText->text(), "0%");
+}
+
 TEST_F(AchievementScreen, TheBarIsReadAsTheScreenStartsToDropIn) {
     AchievementService::Load({"Achievement.Scream"});
     Screen().TurnOn();
