@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/DeviceEvents.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
@@ -136,6 +137,24 @@ TEST_F(AchievementScreen, TheBarIsReadAsTheScreenStartsToDropIn) {
     EXPECT_FALSE(Screen().IsTurningOnOrOff());
     EXPECT_EQ(Screen().canvasGroup->alpha(), 1.0f);
     EXPECT_EQ(Screen().rectTransform->anchoredPosition(), glm::vec2(0.0f, 0.0f));
+}
+
+TEST_F(AchievementScreen, AnEntryUnderTheFingerGrowsAndStepsLeftAndIsPutBackWhenTheScreenCloses) {
+    Open();
+    engine::RectTransform& row = *Row(0).GetRectTransform();
+    const auto corners = row.worldCorners();
+    const glm::vec2 middle = (glm::vec2(corners[0]) + glm::vec2(corners[2])) * 0.5f;
+    engine().devices().Push({engine::DeviceEventKind::PointerDown, middle.x, middle.y, {}, 0});
+    StepSeconds(0.3);
+    EXPECT_FLOAT_EQ(row.localScale().x, AchievementButton::kHoveredScale);
+    EXPECT_FLOAT_EQ(row.anchoredPosition().x, AchievementButton::kHoveredX);
+    const float y = row.anchoredPosition().y;
+
+    Close();
+    EXPECT_FLOAT_EQ(row.localScale().x, 1.0f);
+    EXPECT_EQ(row.anchoredPosition(), glm::vec2(AchievementButton::kRestingX, y));
+    engine().devices().Push({engine::DeviceEventKind::PointerUp, middle.x, middle.y, {}, 0});
+    Step();
 }
 
 TEST_F(AchievementScreen, BackCloseAndStartEachCloseItOnceBackToThePauseMenu) {
