@@ -12,6 +12,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Transform.h"
 #include "engine/data/ResourceDatabase.h"
+#include "engine/render/Animator.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Image.h"
@@ -20,6 +21,7 @@
 #include "game/Dialogue/DialogueCutsceneBackground.h"
 #include "game/Dialogue/DialogueService.h"
 #include "game/Gameplay/Camera/CameraFollow.h"
+#include "game/Gameplay/PlayerSystems/Achievements/AchievementService.h"
 #include "game/Gameplay/Units/CrocUnit.h"
 #include "game/Gameplay/Units/SpriteAnimator.h"
 #include "game/InstanceAreas/InstanceService.h"
@@ -39,6 +41,7 @@
 #include "game/Triggers/Sequences/CustomCommands/DoorAnimationCommand.h"
 #include "game/Triggers/Sequences/CustomCommands/GoToCreditsOnEndCommand.h"
 #include "game/Triggers/Sequences/CustomCommands/LoadSaveCommand.h"
+#include "game/Triggers/Sequences/CustomCommands/Play3DAnimationCommand.h"
 #include "game/Triggers/Sequences/CustomCommands/TurnToCroc.h"
 #include "game/Triggers/Sequences/CustomCommands/UnlockCrocForVelt2.h"
 #include "game/Triggers/Sequences/CustomCommands/WaitForCroc.h"
@@ -194,6 +197,27 @@ TEST_F(Commands, EachCommandEndsInTheSameStateWhetherItRunsOrIsSkipped) {
                     std::to_string(std::count(croc.foundsAttributes.begin(), croc.foundsAttributes.end(), true)) +
                     " attributes";
          }},
+        {"prop animation",
+         [=] {
+             plant->SetActive(true);
+             plant->transform()->setLocalEulerAngles(glm::vec3(0.0f));
+         },
+         [=, this](SequenceTrigger* t) {
+             auto* animator = plant->GetComponent<engine::Animator>();
+             if (!animator) {
+                 animator = plant->AddComponent<engine::Animator>();
+                 engine::AnimatorState tipped;
+                 tipped.name = "Tipped";
+                 tipped.localPosition = plant->transform()->localPosition();
+                 tipped.localEulerAngles = {0.0f, 0.0f, 30.0f};
+                 tipped.duration = 0.4f;
+                 animator->states = {tipped};
+             }
+             auto* c = AddCustom<game::Play3DAnimationCommand>(t);
+             c->animator = animator;
+             c->animationName = "Tipped";
+         },
+         [=] { return Rounded(plant->transform()->localEulerAngles()); }},
     };
     for (const Case& c : cases) {
         std::vector<std::string> ends;
@@ -339,14 +363,16 @@ TEST_F(Commands, TheBathroomDoorSceneEndsTheSameWhetherWatchedOrSkippedAndStaysO
     };
     const auto endState = [] {
         return std::string(game::BoolService::CheckBool("b_velt2_apartment_door_burst") ? "remembered" : "forgotten") +
+               (game::AchievementService::IsUnlocked("Achievement.Ugly") ? ", achieved" : ", not achieved") +
                (engine::GameObject::Find("BathroomDoor")->FindChild("OpenHinge")->activeSelf() ? ", open door" : ", no open door") +
                (engine::GameObject::Find("BathroomDoor")->FindChild("Hinge")->activeSelf() ? ", shut door" : ", no shut door");
     };
     std::vector<std::string> ends;
     for (const bool skip : {false, true}) {
         game::BoolService::SetBool("b_velt2_apartment_door_burst", false);
+        game::AchievementService::Load({});
         goToApartment();
-        ASSERT_EQ(endState(), "forgotten, no open door, shut door");
+        ASSERT_EQ(endState(), "forgotten, not achieved, no open door, shut door");
         auto* volume = engine::GameObject::Find("BathroomNoticeVolume")->GetComponent<game::OnEnterTrigger>();
         auto* scene = engine::GameObject::Find("apartment_bathroom_door_bursts")->GetComponent<SequenceTrigger>();
         if (!skip) {
@@ -370,14 +396,14 @@ TEST_F(Commands, TheBathroomDoorSceneEndsTheSameWhetherWatchedOrSkippedAndStaysO
         EXPECT_FALSE(game::TriggerService::InCutscene);
         EXPECT_FALSE(game::InteractObject::DisabledInteraction) << (skip ? "skipped" : "watched");
     }
-    EXPECT_EQ(ends[0], "remembered, open door, no shut door");
+    EXPECT_EQ(ends[0], "remembered, achieved, open door, no shut door");
     EXPECT_EQ(ends[1], ends[0]);
     // Coming back later, the door stands open from the start.
     game::InstanceService::ChangeInstance(engine::Resources::Load<game::InstanceArea>("Reception"), glm::vec3(0.0f),
                                           -1, false, std::nullopt, true);
     ASSERT_TRUE(StepUntil([&] { return CurrentArea() == "Reception" && !game::InstanceService::LoadingScene; }, 10));
     goToApartment();
-    EXPECT_EQ(endState(), "remembered, open door, no shut door");
+    EXPECT_EQ(endState(), "remembered, achieved, open door, no shut door");
 }
 
 }  // namespace

@@ -78,6 +78,7 @@ def sequence():
         # The swung door gives way to the open one, which a skip shows as well.
         command("ClosedDoorAway", "SetObjectActiveCommand", {"target": "BathroomDoor/Hinge", "On": False}),
         command("OpenDoorStays", "SetObjectActiveCommand", {"target": "BathroomDoor/OpenHinge", "On": True}),
+        custom("NotAPrettySight", "UnlockAchievementCommand", {"achievementKey": "Achievement.Ugly"}),
         command("Remember", "ChangeBoolCommand", {"stateBool": "b_velt2_apartment_door_burst", "newValue": True}),
         command("Save", "ForceAutoSaveCommand"),
         custom("WaitForTheCrocodile", "WaitForCroc"),
