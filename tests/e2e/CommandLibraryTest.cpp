@@ -27,6 +27,7 @@
 #include "game/InstanceAreas/InstanceService.h"
 #include "game/Interaction/DoorObject.h"
 #include "game/Interaction/InteractObject.h"
+#include "game/Triggers/Sequences/Commands/ChangeSpriteCommand.h"
 #include "game/Triggers/Sequences/Commands/DelayCommand.h"
 #include "game/Triggers/Sequences/Commands/EnterDoorCommand.h"
 #include "game/Triggers/Sequences/Commands/FadeCommand.h"
@@ -43,6 +44,7 @@
 #include "game/Triggers/Sequences/CustomCommands/LoadSaveCommand.h"
 #include "game/Triggers/Sequences/CustomCommands/Play3DAnimationCommand.h"
 #include "game/Triggers/Sequences/CustomCommands/TurnToCroc.h"
+#include "game/Triggers/Sequences/CustomCommands/UnlockAchievementCommand.h"
 #include "game/Triggers/Sequences/CustomCommands/UnlockCrocForVelt2.h"
 #include "game/Triggers/Sequences/CustomCommands/WaitForCroc.h"
 #include "game/Triggers/OnEnterTriggers/OnEnterTrigger.h"
@@ -138,6 +140,10 @@ TEST_F(Commands, EachCommandEndsInTheSameStateWhetherItRunsOrIsSkipped) {
     auto* apartmentDoor = Find("Door_ToApartment")->GetComponent<game::DoorObject>();
     engine::GameObject* plant = Find("Plant");
     const glm::vec3 walkGoal = At() + glm::vec3(2.0f, 0.0f, 0.0f);
+    game::CrocUnit* croc = game::CrocUnit::Instance.get();
+    auto* dust = engine::GameObject::Create("Looping dust")->AddComponent<engine::ParticleSystem>();
+    dust->loop = true;
+    dust->duration = 0.3f;
     const std::vector<Case> cases = {
         {"facing", [=] { duck->SetFacingDirection(Facing::Right); },
          [=, this](SequenceTrigger* t) {
@@ -191,12 +197,25 @@ TEST_F(Commands, EachCommandEndsInTheSameStateWhetherItRunsOrIsSkipped) {
          },
          [] {
              const auto& done = game::InvestigateMenu::CompletedInspections;
-             const auto& croc = game::SuspectService::GetSuspect(
+             const auto& record = game::SuspectService::GetSuspect(
                  *engine::Resources::Load<game::DialogueCharacter>("Velt2_CharCroc"));
              return std::to_string(std::count(done.begin(), done.end(), "InspectionObject_Croc")) + " inspection, " +
-                    std::to_string(std::count(croc.foundsAttributes.begin(), croc.foundsAttributes.end(), true)) +
+                    std::to_string(std::count(record.foundsAttributes.begin(), record.foundsAttributes.end(), true)) +
                     " attributes";
          }},
+        {"sprite", [=] { croc->spriteAnimator->spriteRenderer->sprite = "Croc"; },
+         [=, this](SequenceTrigger* t) {
+             auto* c = Add<game::ChangeSpriteCommand>(t);
+             c->character = croc->spriteAnimator;
+             c->sprite = "CrocSurprised";
+         },
+         [=] { return croc->spriteAnimator->spriteRenderer->sprite; }},
+        {"looping particles", [=] { dust->Stop(); },
+         [=, this](SequenceTrigger* t) { Add<game::PlayParticleSystemCommand>(t)->particles = dust; },
+         [=] { return std::string(dust->IsPlaying() ? "playing" : "still"); }},
+        {"achievement", [] { game::AchievementService::Load({}); },
+         [=, this](SequenceTrigger* t) { AddCustom<game::UnlockAchievementCommand>(t)->achievementKey = "Achievement.Feather"; },
+         [] { return std::string(game::AchievementService::IsUnlocked("Achievement.Feather") ? "unlocked" : "locked"); }},
         {"prop animation",
          [=] {
              plant->SetActive(true);
