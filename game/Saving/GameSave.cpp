@@ -16,7 +16,7 @@
 #include "game/Saving/AchievementServiceSeam.h"
 #include "game/Saving/AchievementWorldServiceSeam.h"
 #include "game/Saving/HintAreaMenuSeam.h"
-#include "game/Saving/InterrogateMenuSeam.h"
+#include "game/UI/Scripts/Interrogate/InterrogateMenu.h"
 #include "game/UI/Scripts/InvestigationMenu/InvestigateMenu.h"
 #include "game/Saving/SaveSchema.h"
 #include "game/UI/Scripts/SuspectMenu/SuspectService.h"
@@ -107,7 +107,7 @@ void GameSave::FillStores() {
     completedInspections = InvestigateMenu::Save();
     bools = BoolService::Save();
     achievements = AchievementServiceSeam::Save();
-    interrogationSaves = InterrogateMenuSeam::Save();
+    interrogationSaves = InterrogateMenu::Save();
     achievementProgress = AchievementWorldServiceSeam::Save();
     hintSaves = HintAreaMenuSeam::Save();
 }
@@ -124,7 +124,7 @@ void GameSave::Load() {
     SuspectService::suspectCharacters = CopySuspects(suspectCharacters);
     InvestigateMenu::Load(completedInspections);
     PlayerInventory::LoadInventory(&inventory);
-    InterrogateMenuSeam::Load(interrogationSaves);
+    InterrogateMenu::Load(interrogationSaves);
     AchievementWorldServiceSeam::Load(achievementProgress);
     AchievementServiceSeam::Load(achievements);
     HintAreaMenuSeam::Load(hintSaves);
