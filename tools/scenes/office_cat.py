@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
 """Puts the camp cat into content/scenes/Reception.json: curled up in the back office, with the
-talk of "ACT2_office_cat" and the questions of "Velt2_Interrogate_Cat". The cat is made from the
+talk of "ACT2_office_cat" and the questions of "Velt2_Interrogate_Cat"; the end of that talk
+opens questioning ("cat_opens_questions"). The cat is made from the
 beaver in the same office (collider, unit, prompt and dialogue anchor), so both stand alike.
 
 Run from the repository root: python3 tools/scenes/office_cat.py
@@ -48,10 +49,23 @@ def cat_from(beaver):
     return cat
 
 
+def opens_questions():
+    """The trigger at the end of the cat's talk: the detective has met the cat, and from now on he
+    may question the camp's guests."""
+    return {"name": "cat_opens_questions", "tag": "Trigger", "components": [
+        {"type": "SequenceTrigger", "enabled": False, "fields": {
+            "Commands": ["cat_opens_questions/Open", "cat_opens_questions/Met"]}}], "children": [
+        {"name": "Open", "components": [
+            {"type": "ChangeBoolCommand", "fields": {"stateBool": "b_can_interrogate", "newValue": True}}]},
+        {"name": "Met", "components": [
+            {"type": "PlayCustomCommand", "fields": {"customCommand": "cat_opens_questions/Met"}},
+            {"type": "SetMetCommand", "fields": {"character": CHARACTER}}]}]}
+
+
 def main():
     with open(SCENE, encoding="utf-8") as f:
         scene = json.load(f)
-    objects = [o for o in scene["objects"] if o["name"] != CAT]
+    objects = [o for o in scene["objects"] if o["name"] not in (CAT, "cat_opens_questions")]
     beaver = next(i for i, o in enumerate(objects) if o["name"] == TEMPLATE)
     objects.insert(beaver + 1, cat_from(objects[beaver]))
     for o in objects:
@@ -59,6 +73,7 @@ def main():
             entries = fields(o, "SceneDialogueCharacters")["SceneCharacters"]
             entries[:] = [e for e in entries if e["character"] != CHARACTER]
             entries.append({"character": CHARACTER, "objects": [CAT + "/DialogueAnchor"]})
+    objects.append(opens_questions())
     scene["objects"] = objects
     with open(SCENE, "w", encoding="utf-8") as f:
         json.dump(scene, f, indent=2, ensure_ascii=False)
