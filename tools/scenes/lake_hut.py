@@ -71,14 +71,14 @@ def lock_canvas():
     panel = node("Panel", [rect((820, 600)), image("UI/Lock/lock_panel")], [
         node("Padlock", [rect((120, 140), (0, 225)), image("UI/Lock/padlock")]),
         *[wheel(i, x) for i, x in enumerate((-220, 0, 220))],
-        node("Wrong", [rect((600, 60), (0, 160)), {"type": "CanvasGroup", "fields": {"alpha": 0}},
+        node("Wrong", [rect((600, 60), (0, -340)), {"type": "CanvasGroup", "fields": {"alpha": 0}},
                        text(44, color="#DE4756FF"), localised("Lock.Wrong")]),
         node("Accept", [rect((280, 96), (0, -235)), image("UI/Lock/accept_button", raycast=True),
                         {"type": "BaseButton", "fields": {"image": PANEL + "/Accept"}}], [
             node("Label", [rect((260, 80)), text(44, color="#F6EEDCFF"), localised("Lock.Accept")])]),
         node("Close", [rect((72, 72), (380, 270)), image("Inspections/close_button", raycast=True),
                        {"type": "BaseButton", "fields": {"image": PANEL + "/Close"}}]),
-        node("Help", [rect((780, 70), (0, -340)), text(38, auto=(20, 38)), localised("Deduction.MobileWrongHelp")],
+        node("Help", [rect((780, 70), (0, -400)), text(38, auto=(20, 38)), localised("Deduction.MobileWrongHelp")],
              active=False),
         stars(PANEL + "/Stars")])
     lock = node("HutLock", [
