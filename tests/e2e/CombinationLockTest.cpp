@@ -18,12 +18,14 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/RichText.h"
 #include "game/Dialogue/DialogueService.h"
 #include "game/Gameplay/Units/PlayerUnit.h"
 #include "game/InputSystemPlus/Services/InputService.h"
 #include "game/InstanceAreas/InstanceService.h"
 #include "game/Interaction/InteractObject.h"
 #include "game/Localization/LocalizableTMPText.h"
+#include "game/Localization/LocalizationService.h"
 #include "game/UI/Scripts/MenuService.h"
 #include "game/UI/Scripts/PasswordMenu/PasswordArrowButton.h"
 #include "game/UI/Scripts/PasswordMenu/PasswordButton.h"
@@ -181,6 +183,26 @@ TEST_F(HutLock, TheRightLettersOpenTheLockAndPlayItsConversation) {
     ASSERT_TRUE(StepUntil([] { return game::DialogueService::InDialogue; }, 1.0));
     EXPECT_EQ(game::DialogueService::GetConversationPlays("ACT2_lake_hut_opened"), 1);
     EXPECT_EQ(engine::Time::timeScale(), 1.0f);
+}
+
+TEST_F(HutLock, InGermanTheLockOpensOnTheGermanWordOnly) {
+    game::LocalizationService::AvailableLanguages.push_back("German");
+    game::LocalizationService::_languageData["German"] = engine::Resources::Load<game::LanguageData>("German");
+    game::SettingsService::Instance().CurrentLanguage = "German";
+    game::LocalizationService::LoadLanguage("German");
+    Open();
+    TurnTo({2, 0, 3});  // the English word
+    Accept();
+    EXPECT_TRUE(PasswordMenu::On);
+    const engine::RichText* wrong = lock->wrongMessageCanvasGroup->gameObject()->GetComponent<engine::RichText>();
+    EXPECT_EQ(wrong->text(), "Das ist es nicht.");
+    Screenshot("german_wrong");
+    TurnTo({0, 2, 0});
+    Accept();
+    ASSERT_TRUE(StepUntil([] { return game::DialogueService::InDialogue; }, 3.0));
+    Step(120);
+    Screenshot("german_opened");
+    game::LocalizationService::Reset();
 }
 
 TEST_F(HutLock, TheAnswerFollowsTheLanguage) {

@@ -15,13 +15,18 @@
 #include "engine/data/ResourceDatabase.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/RichText.h"
 #include "game/BoolsAndChecks/BoolService.h"
 #include "game/Dialogue/DialogueCharacter.h"
+#include "game/Dialogue/BaseDialogue.h"
 #include "game/Dialogue/DialogueService.h"
 #include "game/Gameplay/PlayerSystems/Inventory/InventoryItem.h"
 #include "game/Gameplay/PlayerSystems/Inventory/PlayerInventory.h"
 #include "game/InputSystemPlus/Services/InputService.h"
 #include "game/InstanceAreas/InstanceService.h"
+#include "game/Localization/LocalizationService.h"
+#include "game/Utility/LanguageData.h"
+#include "game/Utility/SettingsService.h"
 #include "game/Interaction/InteractionChecker.h"
 #include "game/Interaction/InteractObject.h"
 #include "game/Saving/SaveService.h"
@@ -183,6 +188,24 @@ TEST_F(Interrogation, ASavedListShorterThanTheMenuReadsItsMissingFlagsAsFalse) {
     EXPECT_EQ(StoredFlags(), (std::vector<bool>{false, true, true, false, false, false}));
     ASSERT_TRUE(TapThroughConversation());
     EXPECT_EQ(Plays(kLetter), 1);
+}
+
+TEST_F(Interrogation, InGermanTheCatAnswersFromTheGermanTable) {
+    game::LocalizationService::AvailableLanguages.push_back("German");
+    game::LocalizationService::_languageData["German"] = engine::Resources::Load<game::LanguageData>("German");
+    game::SettingsService::Instance().CurrentLanguage = "German";
+    game::LocalizationService::LoadLanguage("German");
+    OpenQuestioning();
+    Open();
+    TapQuestion(1);
+    ASSERT_TRUE(StepUntil([] { return game::DialogueService::InDialogue; }, 1.0));
+    const engine::RichText* line = game::DialogueService::Instance->dialogueSpeechBubble->dialogueBoxText;
+    ASSERT_TRUE(StepUntil([line] { return line->text().find("grüne Licht") != std::string::npos; }, 3.0))
+        << line->text();
+    Step(90);
+    Screenshot("interrogate_3_german");
+    game::SettingsService::Instance().CurrentLanguage = "English";
+    game::LocalizationService::Reset();
 }
 
 TEST_F(Interrogation, QuestionsLeftFollowPlayCountsNotTheAskedFlags) {
