@@ -35,6 +35,7 @@
 #include "game/Utility/MainService.h"
 #include "game/Utility/SettingsService.h"
 #include "tests/support/EngineFixture.h"
+#include "tests/support/German.h"
 #include "tests/support/Png.h"
 
 namespace {
@@ -186,10 +187,7 @@ TEST_F(HutLock, TheRightLettersOpenTheLockAndPlayItsConversation) {
 }
 
 TEST_F(HutLock, InGermanTheLockOpensOnTheGermanWordOnly) {
-    game::LocalizationService::AvailableLanguages.push_back("German");
-    game::LocalizationService::_languageData["German"] = engine::Resources::Load<game::LanguageData>("German");
-    game::SettingsService::Instance().CurrentLanguage = "German";
-    game::LocalizationService::LoadLanguage("German");
+    testsupport::UseGerman();
     Open();
     TurnTo({2, 0, 3});  // the English word
     Accept();
@@ -202,7 +200,7 @@ TEST_F(HutLock, InGermanTheLockOpensOnTheGermanWordOnly) {
     ASSERT_TRUE(StepUntil([] { return game::DialogueService::InDialogue; }, 3.0));
     Step(120);
     Screenshot("german_opened");
-    game::LocalizationService::Reset();
+    testsupport::BackToEnglish();
 }
 
 TEST_F(HutLock, TheAnswerFollowsTheLanguage) {

@@ -35,6 +35,7 @@
 #include "game/UI/Scripts/Interrogate/InterrogateSO.h"
 #include "game/UI/Scripts/MenuService.h"
 #include "game/UI/Scripts/SuspectMenu/SuspectService.h"
+#include "tests/support/German.h"
 #include "tests/support/ReceptionFixture.h"
 
 namespace {
@@ -191,10 +192,7 @@ TEST_F(Interrogation, ASavedListShorterThanTheMenuReadsItsMissingFlagsAsFalse) {
 }
 
 TEST_F(Interrogation, InGermanTheCatAnswersFromTheGermanTable) {
-    game::LocalizationService::AvailableLanguages.push_back("German");
-    game::LocalizationService::_languageData["German"] = engine::Resources::Load<game::LanguageData>("German");
-    game::SettingsService::Instance().CurrentLanguage = "German";
-    game::LocalizationService::LoadLanguage("German");
+    testsupport::UseGerman();
     OpenQuestioning();
     Open();
     TapQuestion(1);
@@ -204,8 +202,7 @@ TEST_F(Interrogation, InGermanTheCatAnswersFromTheGermanTable) {
         << line->text();
     Step(90);
     Screenshot("interrogate_3_german");
-    game::SettingsService::Instance().CurrentLanguage = "English";
-    game::LocalizationService::Reset();
+    testsupport::BackToEnglish();
 }
 
 TEST_F(Interrogation, QuestionsLeftFollowPlayCountsNotTheAskedFlags) {
