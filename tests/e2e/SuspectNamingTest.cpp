@@ -25,6 +25,7 @@
 #include "game/UI/Scripts/DeductionMenu/DeductionWordButton.h"
 #include "game/UI/Scripts/DeductionMenu/DeductionWordPopupMenu.h"
 #include "game/UI/Scripts/MenuService.h"
+#include "game/UI/Scripts/PlayerMenu/Journal/JournalMenu.h"
 #include "game/UI/Scripts/SuspectMenu/SuspectNameVerticalList.h"
 #include "game/UI/Scripts/SuspectMenu/SuspectScrollGrid.h"
 #include "game/UI/Scripts/SuspectMenu/SuspectService.h"
@@ -77,15 +78,12 @@ protected:
     static SuspectNameVerticalList& Slot(int column) { return *Page().slots.at({column, 0}); }
 
     void OpenSuspectPage() {
-        ASSERT_TRUE(game::MenuService::CheckToPlayerMenu());
-        Step();
-        engine::GameObject::FindIncludingInactive("SuspectsPage")->SetActive(true);
-        StepUntil([] { return false; }, 0.5);
+        ASSERT_TRUE(game::MenuService::OpenPlayerMenuOnSpecificPage(game::JournalMenu::kSuspectsPage));
+        StepUntil([] { return false; }, 1.0);
     }
     void CloseJournal() {
-        engine::GameObject::FindIncludingInactive("SuspectsPage")->SetActive(false);
         ASSERT_TRUE(game::MenuService::CheckToPlayerMenu());
-        StepUntil([] { return false; }, 0.5);
+        StepUntil([] { return false; }, 1.0);
     }
 
     void TapScreen(glm::vec2 at) {

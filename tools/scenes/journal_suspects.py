@@ -87,7 +87,7 @@ def name_button(name, y):
         node("Label", [stretch(), {"type": "CanvasGroup"}, text(34, auto=(18, 34))]),
         node("Stroke", [rect((196, 10), (0, 4), anchor=(0.5, 0), pivot=(0.5, 0)), image("UI/Deduction/stroke")],
              active=False),
-        node("Exclaim", [rect((40, 40), (14, 14), anchor=(1, 1)), image("UI/Suspects/exclaim")], active=False),
+        node("Exclaim", [rect((40, 40), (14, 14), anchor=(1, 1)), image("UI/Hud/hud_exclaim")], active=False),
     ])
 
 
@@ -107,13 +107,13 @@ def slot_template():
     root = node("SuspectSlot", [rect(SLOT_SIZE, anchor=(0, 1), pivot=(0, 1)),
                                 image("UI/Suspects/slot_card", sliced=True, raycast=True),
                                 {"type": "BaseButton", "fields": {"image": ""}}, slot, tutorial], [
-        node("Face", [rect((170, 170), (0, -104), anchor=(0.5, 1)), image("UI/Suspects/portrait_ring")], [
+        node("Face", [rect((170, 170), (0, -104), anchor=(0.5, 1)), image("UI/Journal/portrait_ring")], [
             node("Portrait", [rect((126, 168), (0, 4)), image("")], active=False),
-            node("Question", [rect((160, 160)), image("UI/Suspects/question")]),
+            node("Question", [rect((160, 160)), image("UI/Journal/question")]),
         ]),
         name_button("First", 80),
         name_button("Last", 16),
-        mark("Tick", "UI/Suspects/tick"),
+        mark("Tick", "UI/Journal/tick"),
         mark("Cross", "UI/Suspects/cross"),
         node("Stars", [rect((0, 0), (0, 30)), {"type": "InvestigateStarEffect", "fields": {
             "starsParent": "Stars", "starImages": ["Stars/Star%d" % i for i in range(len(STARS))]}}],
