@@ -15,6 +15,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RichText.h"
+#include "game/Dialogue/CharactersService.h"
 #include "game/Dialogue/DialogueCharacter.h"
 #include "game/Dialogue/DialogueOptionButton.h"
 #include "game/Gameplay/PlayerSystems/Inventory/PlayerInventory.h"
@@ -212,7 +213,11 @@ TEST_F(SuspectNaming, TheFileCardShowsTheNameSoFarAndOnlyFoundAttributes) {
     Screenshot("Suspects_file_card");
 }
 
-TEST_F(SuspectNaming, AGridWithMoreSlotsThanCharactersHidesTheRestAndSaysSo) {
+TEST_F(SuspectNaming, SlotSixStaysEmptySlotSevenShowsTheSeventhAndSlotsBeyondTheListHide) {
+    // Seven characters (the demo's six and the crocodile again) on a page of nine slots.
+    std::vector<game::DialogueCharacter*>& list = game::CharactersService::Instance->DialogueCharacters;
+    while (list.size() < 7) list.push_back(const_cast<game::DialogueCharacter*>(&Character("Velt2_CharCroc")));
+    list.resize(7);
     game::SuspectScrollGrid& page = Page();
     page.gridCount = 9;
     engine::LogCapture log;
@@ -220,13 +225,10 @@ TEST_F(SuspectNaming, AGridWithMoreSlotsThanCharactersHidesTheRestAndSaysSo) {
     std::vector<bool> shown;
     for (const auto& row : page.buttonRows)
         for (const game::BaseButton* slot : row.items) shown.push_back(slot->gameObject()->activeSelf());
-    // Five characters: slots 0 to 4 show them; 5 and 7 (characters 5 and 6) have none; 6 is never used.
-    EXPECT_EQ(shown, (std::vector<bool>{true, true, true, true, true, false, false, false, false}));
-    EXPECT_EQ(page.slots.size(), 5u);
-    EXPECT_TRUE(log.Contains("have no character in the list and stay hidden"));
-    EXPECT_EQ(game::SuspectScrollGrid::CharacterIndexOfSlot(6), -1);
-    EXPECT_EQ(game::SuspectScrollGrid::CharacterIndexOfSlot(7), 6);
-    EXPECT_EQ(game::SuspectScrollGrid::CharacterIndexOfSlot(8), 8);
+    EXPECT_EQ(shown, (std::vector<bool>{true, true, true, true, true, true, false, true, false}));
+    EXPECT_EQ(page.slots.at({3, 1})->dialogueCharacter, list[6]) << "slot 7 shows the seventh character";
+    EXPECT_EQ(page.slots.size(), 7u);
+    EXPECT_TRUE(log.Contains("1 slot(s) have no character in the list and stay hidden"));
 }
 
 TEST_F(SuspectNaming, ASavedRecordReadBackShowsItsNamesAndAnUnknownWordAsEmpty) {
