@@ -128,7 +128,7 @@ def view_area(at):
     here = at + "/View"
 
     def attribute(i):
-        return node("Attribute%d" % i, [rect((400, 56), (0, -330 - 62 * (i - 1)), anchor=(0.5, 1), pivot=(0.5, 1)),
+        return node("Attribute%d" % i, [rect((400, 56), (0, -386 - 62 * (i - 1)), anchor=(0.5, 1), pivot=(0.5, 1)),
                                          text(30, auto=(18, 30)), localised("???")])
 
     return node("View", [rect((480, 660), (560, -30)), {"type": "CanvasGroup", "fields": {"alpha": 0}},
@@ -138,7 +138,7 @@ def view_area(at):
                              "attribute3": here + "/Attribute3", "nameLabel": here + "/Name",
                              "portrait": here + "/Portrait"}}], [
         node("Portrait", [rect((168, 224), (0, -40), anchor=(0.5, 1), pivot=(0.5, 1)), image("")]),
-        node("Name", [rect((420, 100), (0, -272), anchor=(0.5, 1), pivot=(0.5, 0.5)), text(38, auto=(22, 38))]),
+        node("Name", [rect((420, 100), (0, -316), anchor=(0.5, 1), pivot=(0.5, 0.5)), text(38, auto=(22, 38))]),
         attribute(1), attribute(2), attribute(3),
     ])
 

@@ -99,18 +99,22 @@ void SuspectNameVerticalList::ButtonPressed(BaseButton* button) {
                               nullptr, DeductionSO::AlternativeWordType::None, this);
 }
 
-// The picker's root is a point in its full-screen parent; it goes to the name's place.
+// The picker's root is a point; it moves by the way from where it stands to the name, so the
+// anchors and pivot of whatever holds it do not matter.
 void SuspectNameVerticalList::PlacePickerBeside(const BaseButton& button) const {
     engine::GameObject* root = wordSelectMenu->baseObject ? wordSelectMenu->baseObject : wordSelectMenu->gameObject();
     const glm::vec3 world = button.transform()->position();
     auto* rootRect = root->GetComponent<engine::RectTransform>();
     const engine::Transform* parent = root->transform()->parent();
-    if (rootRect && parent)
-        rootRect->setAnchoredPosition(glm::vec2(parent->InverseTransformPoint(world)));
-    else
+    if (rootRect && parent) {
+        const glm::vec3 now = rootRect->worldCorners()[0];
+        const glm::vec2 by = glm::vec2(parent->InverseTransformPoint(world) - parent->InverseTransformPoint(now));
+        rootRect->setAnchoredPosition(rootRect->anchoredPosition() + by);
+    } else {
         root->transform()->setPosition(world);
+    }
     if (wordSelectMenu->rectTransform)
-        wordSelectMenu->rectTransform->setAnchoredPosition(wordSelectMenu->rectTransform->anchoredPosition() + kPickerShift);
+        wordSelectMenu->rectTransform->setAnchoredPosition(kPickerShift);
 }
 
 void SuspectNameVerticalList::WordSelected(const InventoryItem* word) {
