@@ -14,8 +14,12 @@ Run from the repository root to write the slot template: python3 tools/scenes/jo
 """
 import json
 import os
+import sys
 
-DARK = "#3A2E28FF"
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+
+from casebook_screens import DARK, image, localised, node, rect, stretch, text  # noqa: E402
+
 TEMPLATE = "SuspectSlot"
 # The characters service's list gives the slots their characters; four are suspects of act 1.
 GRID_COUNT = 4
@@ -23,47 +27,6 @@ ROW_LENGTH = 4
 SLOT_SIZE = (250, 330)
 X_OFFSET, Y_OFFSET, X_PADDING, Y_PADDING = 24, 24, 20, 24
 STARS = [(-90, 60, 44), (95, 50, 36), (-70, -40, 30), (85, -60, 40), (0, 95, 34)]
-
-
-def rect(size=(0, 0), position=(0, 0), anchor=(0.5, 0.5), anchor_max=None, pivot=(0.5, 0.5)):
-    return {"type": "RectTransform", "fields": {
-        "anchorMin": list(anchor), "anchorMax": list(anchor_max or anchor), "pivot": list(pivot),
-        "anchoredPosition": list(position), "sizeDelta": list(size)}}
-
-
-def stretch():
-    return rect(anchor=(0, 0), anchor_max=(1, 1))
-
-
-def image(sprite, color=None, sliced=False, raycast=False):
-    fields = {"sprite": sprite, "raycastTarget": raycast}
-    if sliced:
-        fields["type"] = "Sliced"
-    if color:
-        fields["color"] = color
-    return {"type": "Image", "fields": fields}
-
-
-def text(size, alignment="Center", color=DARK, auto=None):
-    fields = {"text": "", "fontSize": size, "alignment": alignment, "color": color, "raycastTarget": False}
-    if auto:
-        fields.update({"enableAutoSizing": True, "fontSizeMin": auto[0], "fontSizeMax": auto[1]})
-    return {"type": "RichText", "fields": fields}
-
-
-def localised(key):
-    return {"type": "LocalizableTMPText", "fields": {"_key": key}}
-
-
-def node(name, components, children=None, active=True, **extra):
-    o = {"name": name}
-    if not active:
-        o["active"] = False
-    o.update(extra)
-    o["components"] = components
-    if children:
-        o["children"] = children
-    return o
 
 
 def journal_of(at):
@@ -115,9 +78,9 @@ def slot_template():
         name_button("Last", 16),
         mark("Tick", "UI/Journal/tick"),
         mark("Cross", "UI/Suspects/cross"),
-        node("Stars", [rect((0, 0), (0, 30)), {"type": "InvestigateStarEffect", "fields": {
-            "starsParent": "Stars", "starImages": ["Stars/Star%d" % i for i in range(len(STARS))]}}],
-             stars, scale=[0, 0, 0]),
+        dict(node("Stars", [rect((0, 0), (0, 30)), {"type": "InvestigateStarEffect", "fields": {
+            "starsParent": "Stars", "starImages": ["Stars/Star%d" % i for i in range(len(STARS))]}}], stars),
+             scale=[0, 0, 0]),
     ])
     return {"type": "Template", "fields": {"object": root}}
 
