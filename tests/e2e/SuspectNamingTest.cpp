@@ -179,6 +179,23 @@ TEST_F(SuspectNaming, TheSharedLastNameStaysOnOfferUntilBothBeaversAreNamed) {
     EXPECT_EQ(Label(Slot(0), 1), Label(son, 1));
 }
 
+TEST_F(SuspectNaming, ACharacterAuthoredWithoutAFullNameWordIsStillNamed) {
+    auto& son = const_cast<game::DialogueCharacter&>(Character("Velt2_CharBeaverSon"));
+    game::InventoryItem* const fullName = son.fullNameWordItem;
+    son.fullNameWordItem = nullptr;
+    MeetTheBeavers();
+    OpenSuspectPage();
+    engine::LogCapture log;
+    Name(1, 0, kSonFirst);
+    Name(1, 1, kSharedLast);
+    son.fullNameWordItem = fullName;
+    EXPECT_EQ(names, 1);
+    EXPECT_TRUE(Slot(1).NameButton(0)->IsCompleted() && Slot(1).NameButton(1)->IsCompleted());
+    EXPECT_FALSE(Slot(1).enabled()) << "the slot closes as for any right name";
+    EXPECT_EQ(PlayerInventory::GetItemCount("Word_FullName_BeaverSon"), 0);
+    EXPECT_TRUE(log.Contains("has no full-name word to give"));
+}
+
 TEST_F(SuspectNaming, StoryModeOffShowsNoMarksAndAnUnmetCharacterCannotBeOpened) {
     MeetTheBeavers();
     OpenSuspectPage();
@@ -200,8 +217,7 @@ TEST_F(SuspectNaming, TheFileCardShowsTheNameSoFarAndOnlyFoundAttributes) {
     MeetTheBeavers();
     SuspectService::GetSuspect(Character("Velt2_CharBeaverSon")).foundsAttributes = {false, true, false};
     OpenSuspectPage();
-    // A tap on the son's card chooses his slot; the file card follows the names chosen in it.
-    TapScreen(Middle(*Slot(1).portrait->rectTransform()));
+    // The finger goes straight to the son's last name: the card follows the name chosen there.
     Name(1, 1, kSharedLast);
     game::SuspectViewArea& card = *Page().suspectViewArea;
     StepUntil([] { return false; }, 0.2);

@@ -187,13 +187,16 @@ void SuspectScrollGrid::EarlyDeclineDown() {
 
 void SuspectScrollGrid::WordSelected(const InventoryItem*) {
     _wordSelected = true;
-    // The choice's own tap must not reach the grid as a press: the flag lasts two frames.
+    // The choice's own tap must not reach the grid as a press: the flag lasts two frames. Then
+    // the file card shows the names just chosen: a finger that went straight to a name chose no
+    // slot, so the card follows the slot under the cursor then.
     _wordSelectedCall.Kill();
     _wordSelectedCall = engine::Tweens::DelayedCall(
         2.0f * engine::Time::unscaledDeltaTime(),
         [this] {
             _wordSelected = false;
-            const glm::ivec2 at = InputService::IsMousingMenus ? _currentSelectedMousePosition : _currentPosition;
+            const bool pointerChose = InputService::IsMousingMenus && _currentSelectedMousePosition.y >= 0;
+            const glm::ivec2 at = pointerChose ? _currentSelectedMousePosition : _currentPosition;
             if (at.y >= 0 && suspectViewArea) suspectViewArea->Setup(SlotAt(at));
         },
         engine::TweenTime::Unscaled);
