@@ -16,7 +16,7 @@
 #include "game/Saving/AchievementServiceSeam.h"
 #include "game/Saving/AchievementWorldServiceSeam.h"
 #include "game/Saving/HintAreaMenuSeam.h"
-#include "game/Saving/InterrogateMenuSeam.h"
+#include "game/UI/Scripts/Interrogate/InterrogateMenu.h"
 #include "game/UI/Scripts/InvestigationMenu/InvestigateMenu.h"
 #include "game/Saving/SaveSchema.h"
 #include "game/UI/Scripts/SuspectMenu/SuspectService.h"
@@ -99,7 +99,7 @@ void GameSave::FillStores() {
     completedInspections = InvestigateMenu::Save();
     bools = BoolService::Save();
     achievements = AchievementServiceSeam::Save();
-    interrogationSaves = InterrogateMenuSeam::Save();
+    interrogationSaves = InterrogateMenu::Save();
     achievementProgress = AchievementWorldServiceSeam::Save();
     hintSaves = HintAreaMenuSeam::Save();
 }
@@ -116,7 +116,7 @@ void GameSave::Load() {
     SuspectService::Load(&suspectCharacters);
     InvestigateMenu::Load(completedInspections);
     PlayerInventory::LoadInventory(&inventory);
-    InterrogateMenuSeam::Load(interrogationSaves);
+    InterrogateMenu::Load(interrogationSaves);
     AchievementWorldServiceSeam::Load(achievementProgress);
     AchievementServiceSeam::Load(achievements);
     HintAreaMenuSeam::Load(hintSaves);

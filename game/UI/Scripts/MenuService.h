@@ -28,6 +28,7 @@ namespace game {
 class ConfirmMenu;
 class GetItemMenu;
 class InteractObject;
+class InterrogateMenu;
 class InterrogateSO;
 class InvestigateMenu;
 class InventoryItem;
@@ -60,9 +61,10 @@ public:
     InvestigateMenu* investigateMenu = nullptr;
     /// The journal.
     JournalMenu* playerMenu = nullptr;
+    /// The question pictures of the interrogation.
+    InterrogateMenu* interrogateMenu = nullptr;
     // Screens of later parts of the game, held as their menu base until their own classes land
-    // (the interrogation, the tutorial overlay and the hint book).
-    MenuInput* interrogateMenu = nullptr;
+    // (the tutorial overlay and the hint book).
     MenuInput* tutorialOverlayMenu = nullptr;
     MenuInput* hintListMenu = nullptr;
     /// The cutscene videos' subtitle label and its outline copy.
