@@ -275,7 +275,6 @@ def main():
     with open(SCENE, encoding="utf-8") as f:
         scene = json.load(f)
     services = scene["objects"][0]
-    remove_child(services, "DeductionCanvas")
     replace_child(services, self_paths(journal_canvas(), ROOT))
     for child in services["children"]:
         if child["name"] == "HudCanvas":

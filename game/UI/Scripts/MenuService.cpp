@@ -31,6 +31,7 @@
 #include "game/UI/Scripts/PasswordMenu/PasswordMenu.h"
 #include "game/UI/Scripts/PlayerMenu/ConfirmMenu.h"
 #include "game/UI/Scripts/PlayerMenu/Journal/JournalMenu.h"
+#include "game/UI/Scripts/SuspectMenu/SuspectService.h"
 #include "game/UI/Scripts/PlayerMenu/GetItem/GetItemMenu.h"
 #include "game/Utility/DevConsole/ConsoleCommander.h"
 #include "game/Utility/ServiceSingleton.h"
@@ -301,6 +302,7 @@ bool MenuService::ToggleJournal() {
     playerMenu->TurnOn();
     PlaySound("audio_ui_book_open");
     EnterMenu(true);
+    if (SuspectService::CanCompleteAnyName()) playerMenu->SwitchMenu(JournalMenu::kSuspectsPage, false, 0);
     return true;
 }
 

@@ -28,6 +28,7 @@
 #include "game/UI/Scripts/InvestigationMenu/InvestigateMenu.h"
 #include "game/UI/Scripts/PlayerMenu/Journal/JournalMenu.h"
 #include "game/UI/Scripts/PlayerMenu/TopBarButton.h"
+#include "game/UI/Scripts/SuspectMenu/SuspectNameVerticalList.h"
 #include "game/UI/Scripts/SuspectMenu/SuspectService.h"
 #include "tests/support/ServicesFixture.h"
 
@@ -177,6 +178,15 @@ TEST_F(Journal, ItReopensOnThePageLeftAndOpensWhereTheGameAsks) {
     EXPECT_EQ(Book().GetCurrentPage(), JournalMenu::kMapPage);
     EXPECT_EQ(PagesShown(), std::vector<int>{JournalMenu::kMapPage});
     CloseWithItsButton();
+
+    // Mrs Beaver is met and both her name words are found: the journal opens on the suspects.
+    game::SuspectService::SetMet(*engine::Resources::Load<game::DialogueCharacter>("Velt2_CharBeaverMom"));
+    Give({"Word_FirstName_BeaverMom", "Word_LastName_BeaverSon"});
+    OpenFromHud();
+    EXPECT_EQ(PagesShown(), std::vector<int>{JournalMenu::kSuspectsPage});
+    ShowPage(JournalMenu::kEvidencePage);
+    CloseWithItsButton();
+    game::SuspectService::suspectCharacters.clear();
 
     // A scripted sequence asks for the suspects page; it opens there once the sequence ends.
     auto* command = engine::GameObject::Create("OpenBook")->AddComponent<game::OpenBookMenuCommand>();
@@ -360,6 +370,17 @@ TEST_F(Journal, TheMarksCallForADeductionWhoseWordsAreAllFoundAndTheStoreDropsUn
     DeductionWordMenu::currentAnswers[kLantern].Completed = true;
     DeductionWordMenu::OnCompleteDeduction.Invoke();
     EXPECT_FALSE(Shows(hudMark)) << "solved: nothing is waiting any more";
+
+    // A met suspect whose two name words are owned calls for naming, until named right.
+    const auto* beaver = engine::Resources::Load<game::DialogueCharacter>("Velt2_CharBeaverMom");
+    game::SuspectService::SetMet(*beaver);
+    Give({"Word_FirstName_BeaverMom", "Word_LastName_BeaverSon"});
+    game::SuspectNameVerticalList::OnCompleteName.Invoke();
+    EXPECT_TRUE(Shows(hudMark));
+    game::SuspectService::GetSuspect(*beaver).firstName = "Word_FirstName_BeaverMom";
+    game::SuspectService::GetSuspect(*beaver).lastName = "Word_LastName_BeaverSon";
+    game::SuspectNameVerticalList::OnCompleteName.Invoke();
+    EXPECT_FALSE(Shows(hudMark));
 }
 
 }  // namespace
