@@ -26,6 +26,7 @@ CANVAS = ROOT + "/JournalCanvas"
 JOURNAL = CANVAS + "/Journal"
 BOOK = JOURNAL + "/Book"
 LIST = BOOK + "/DeductionPage/List"
+OVERLAY = JOURNAL + "/Overlay"
 PAPER = "#F8F0DEFF"
 UNSELECTED_TAB = "#E8DCC4FF"
 WHITE = "#FFFFFFFF"
@@ -108,7 +109,7 @@ def deduction_page():
     return [
         listing,
         node("Gutter", [rect((6, 720), (680, -160), anchor=(0, 1), pivot=(0.5, 1)), image("", color="#D9C9A8FF")]),
-        sheet(at + "/Sheet", JOURNAL + "/Picker", size=(1040, 740), position=(340, -150)),
+        sheet(at + "/Sheet", OVERLAY + "/Picker", size=(1040, 740), position=(340, -150)),
     ]
 
 
@@ -243,8 +244,11 @@ def journal():
         arrow("LeftArrow", -760, True),
         arrow("RightArrow", 760, False),
         node("Prompts", [rect((300, 50), (0, 30), anchor=(0.5, 0), pivot=(0.5, 1)), text(28, value="Esc")]),
-        click_blocker(JOURNAL + "/ClickBlocker"),
-        picker(JOURNAL + "/Picker", JOURNAL + "/ClickBlocker"),
+        # The picker places itself by the middle of a parent that fills the journal.
+        node("Overlay", [stretch()], [
+            click_blocker(OVERLAY + "/ClickBlocker"),
+            picker(OVERLAY + "/Picker", OVERLAY + "/ClickBlocker"),
+        ]),
     ], active=False)
 
 
