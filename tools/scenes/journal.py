@@ -13,14 +13,14 @@ Run from the repository root after tools/scenes/casebook_screens.py:
 Running it again replaces what it wrote before.
 """
 import importlib
-import json
 import os
 import sys
 
+sys.dont_write_bytecode = True  # no cache folder beside the generators
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
-from casebook_screens import (COLOURS, DARK, ROOT, SCENE, click_blocker, image, localised, node,  # noqa: E402
-                              picker, rect, remove_child, replace_child, sheet, stretch, text)
+from casebook_screens import (COLOURS, DARK, ROOT, click_blocker, image, load_scene, localised, node,  # noqa: E402
+                              picker, rect, replace_child, save_scene, sheet, stretch, text)
 
 CANVAS = ROOT + "/JournalCanvas"
 JOURNAL = CANVAS + "/Journal"
@@ -276,8 +276,7 @@ def journal_button():
 
 
 def main():
-    with open(SCENE, encoding="utf-8") as f:
-        scene = json.load(f)
+    scene = load_scene()
     services = scene["objects"][0]
     replace_child(services, self_paths(journal_canvas(), ROOT))
     for child in services["children"]:
@@ -285,11 +284,7 @@ def main():
             replace_child(child, self_paths(journal_button(), ROOT + "/HudCanvas"))
         if child["name"] == "MenuService":
             child["components"][0]["fields"]["playerMenu"] = JOURNAL
-    with open(SCENE, "w", encoding="utf-8") as f:
-        f.write(json.dumps(scene, indent=2) + "\n")
-    for name, record in (("DeductionListRow", list_row_template()), ("DeductionListClueWord", clue_word_template())):
-        with open("content/resources/UI/%s.json" % name, "w", encoding="utf-8") as f:
-            f.write(json.dumps(record, indent=1) + "\n")
+    save_scene(scene, (("DeductionListRow", list_row_template()), ("DeductionListClueWord", clue_word_template())))
 
 
 if __name__ == "__main__":
