@@ -27,6 +27,7 @@
 #include "game/UI/Scripts/Hud/HudElement.h"
 #include "game/UI/Scripts/InvestigationMenu/InvestigateMenu.h"
 #include "game/UI/Scripts/PlayerMenu/Journal/JournalMenu.h"
+#include "game/UI/Scripts/PlayerMenu/Journal/JournalTopBarButton.h"
 #include "game/UI/Scripts/PlayerMenu/TopBarButton.h"
 #include "game/UI/Scripts/SuspectMenu/SuspectNameVerticalList.h"
 #include "game/UI/Scripts/SuspectMenu/SuspectService.h"
@@ -151,6 +152,12 @@ TEST_F(Journal, EachTabShowsItsOwnPageTitleAndBannerColour) {
         EXPECT_EQ(Title(), titles[page]);
         EXPECT_FLOAT_EQ(Book().GetPage(page)->alpha(), 1.0f) << page;
         EXPECT_EQ(Book().bannerImage->color(), Book().subMenuButtons[static_cast<std::size_t>(page)]->selectedColor) << page;
+        for (int tab = 0; tab < 4; ++tab) {
+            const auto& button = static_cast<const game::JournalTopBarButton&>(*Book().subMenuButtons[static_cast<std::size_t>(tab)]);
+            const engine::Color wanted = tab == page ? button.selectedIconColor : button.unselectedIconColor;
+            EXPECT_NEAR(button.icon->color().r, wanted.r, 1e-4f) << page << " / tab " << tab;
+            EXPECT_NEAR(button.icon->color().b, wanted.b, 1e-4f) << page << " / tab " << tab;
+        }
     }
     EXPECT_EQ(JournalMenu::GetTitleKey(4), "");
     EXPECT_EQ(Book().GetPage(-1), nullptr);
