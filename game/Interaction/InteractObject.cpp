@@ -143,7 +143,10 @@ void InteractObject::HideMessage() {
     if (interactDot) interactDot->Hide();
 }
 
+// A combination lock is inspected on its own, without a picture: its dot shows too, or a touch
+// screen could never open it.
 bool InteractObject::CanInspect() const {
+    if (specialPasswordMenu) return true;
     return inspectionObject && inspectStateCheck && inspectStateCheck->Output();
 }
 

@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """Writes the interrogation menu into content/scenes/Scene_Services2.json ("InterrogateCanvas"):
 a card of six question buttons in two rows of three, each a framed picture with its question mark
-and tick, and the close button; and points the menu service at it.
+and tick, and the close button; points the menu service at it and lists the office cat, who is
+questioned, among the dialogue characters.
 
 Run from the repository root: python3 tools/scenes/interrogation.py
 Running it again replaces what it wrote before.
@@ -54,6 +55,10 @@ def main():
     for child in services["children"]:
         if child["name"] == "MenuService":
             child["components"][0]["fields"]["interrogateMenu"] = MENU
+        if child["name"] == "CharactersService":
+            characters = child["components"][0]["fields"]["DialogueCharacters"]
+            if "Velt2_CharCat" not in characters:
+                characters.append("Velt2_CharCat")
     with open(SCENE, "w", encoding="utf-8") as f:
         f.write(json.dumps(scene, indent=2) + "\n")
 
