@@ -302,6 +302,7 @@ bool MenuService::ToggleJournal() {
     playerMenu->TurnOn();
     PlaySound("audio_ui_book_open");
     EnterMenu(true);
+    // A name that can be completed now takes the journal straight to the suspect page.
     if (SuspectService::CanCompleteAnyName()) playerMenu->SwitchMenu(JournalMenu::kSuspectsPage, false, 0);
     return true;
 }
