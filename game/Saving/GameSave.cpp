@@ -15,8 +15,8 @@
 #include "game/InstanceAreas/InstanceService.h"
 #include "game/Saving/AchievementServiceSeam.h"
 #include "game/Saving/AchievementWorldServiceSeam.h"
-#include "game/Saving/HintAreaMenuSeam.h"
 #include "game/Saving/InterrogateMenuSeam.h"
+#include "game/UI/Scripts/HintMenu/HintAreaMenu.h"
 #include "game/UI/Scripts/InvestigationMenu/InvestigateMenu.h"
 #include "game/Saving/SaveSchema.h"
 #include "game/UI/Scripts/SuspectMenu/SuspectService.h"
@@ -109,7 +109,7 @@ void GameSave::FillStores() {
     achievements = AchievementServiceSeam::Save();
     interrogationSaves = InterrogateMenuSeam::Save();
     achievementProgress = AchievementWorldServiceSeam::Save();
-    hintSaves = HintAreaMenuSeam::Save();
+    hintSaves = HintAreaMenu::Save();
 }
 
 void GameSave::Load() {
@@ -127,7 +127,7 @@ void GameSave::Load() {
     InterrogateMenuSeam::Load(interrogationSaves);
     AchievementWorldServiceSeam::Load(achievementProgress);
     AchievementServiceSeam::Load(achievements);
-    HintAreaMenuSeam::Load(hintSaves);
+    HintAreaMenu::Load(&hintSaves);
 }
 
 // Some saves were written in act 3 with the detective "still in the tent" but outside it, a

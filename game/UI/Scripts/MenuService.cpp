@@ -24,6 +24,7 @@
 #include "game/InstanceAreas/InstanceService.h"
 #include "game/Interaction/InteractObject.h"
 #include "game/Saving/SaveService.h"
+#include "game/UI/Scripts/HintMenu/HintListMenu.h"
 #include "game/UI/Scripts/InvestigationMenu/InvestigateMenu.h"
 #include "game/Triggers/Sequences/TriggerService.h"
 #include "game/UI/Scripts/MainMenu/PauseBGFade.h"
@@ -165,8 +166,9 @@ bool MenuService::IsInMenu() {
     if (!self) return false;
     if (RootActive(self->investigateMenu)) return true;
     MenuInput* popup = self->getItemMenu;
+    MenuInput* hintBook = self->hintListMenu;
     for (const MenuInput* menu : {self->pauseMenu, self->settingsMenu, popup, self->interrogateMenu,
-                                  self->tutorialOverlayMenu, self->achievementMenu, self->hintListMenu})
+                                  self->tutorialOverlayMenu, self->achievementMenu, hintBook})
         if (RootActive(menu)) return true;
     return self->_inMenu;
 }
@@ -380,7 +382,7 @@ void MenuService::OpenHintMenu() {
     MenuService* self = Instance.get();
     if (!self) return;
     if (!self->hintListMenu) {
-        RefuseScreenNotBuilt("the hint book");
+        engine::Log::Warning("MenuService: the services scene holds no hint book");
         return;
     }
     self->hintListMenu->TurnOn();

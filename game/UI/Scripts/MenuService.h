@@ -27,6 +27,7 @@ namespace game {
 
 class ConfirmMenu;
 class GetItemMenu;
+class HintListMenu;
 class InteractObject;
 class InterrogateSO;
 class InvestigateMenu;
@@ -58,11 +59,12 @@ public:
     /// The inspection panel.
     InvestigateMenu* investigateMenu = nullptr;
     // Screens of later parts of the game, held as their menu base until their own classes land
-    // (the journal, the interrogation, the tutorial overlay and the hint book).
+    // (the journal, the interrogation and the tutorial overlay).
     MenuInput* playerMenu = nullptr;
     MenuInput* interrogateMenu = nullptr;
     MenuInput* tutorialOverlayMenu = nullptr;
-    MenuInput* hintListMenu = nullptr;
+    /// The hint book.
+    HintListMenu* hintListMenu = nullptr;
     /// The cutscene videos' subtitle label and its outline copy.
     engine::RichText* videoSubtitles = nullptr;
     engine::RichText* videoSubtitlesOutline = nullptr;
