@@ -61,7 +61,7 @@ def card_column():
         "buttonRows": [{"items": [c]} for c in cards], "buttons": cards,
         "canvasGroup": CARDS, "scrollRect": CARDS}}
     scroll = {"type": "ScrollRect", "fields": {"content": CARDS + "/Content", "viewport": CARDS, "vertical": True}}
-    return node("Cards", [rect((1000, 610), (-20, -80), anchor=(1, 1), pivot=(1, 1)),
+    return node("Cards", [rect((1000, 660), (-20, -30), anchor=(1, 1), pivot=(1, 1)),
                           {"type": "CanvasGroup", "fields": {"alpha": 0}}, clear_image(),
                           {"type": "Mask", "fields": {"showMaskGraphic": False}}, scroll, menu], [
         node("Content", [rect((1000, 720), anchor=(0, 1), pivot=(0, 1))], [card(i) for i in range(CARD_COUNT)])])

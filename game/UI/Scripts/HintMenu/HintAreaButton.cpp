@@ -128,7 +128,8 @@ void HintAreaButton::Update() {
 void HintAreaButton::OnButtonDown() {
     BaseButton::OnButtonDown();
     _buttonDown = true;
-    if (!_unlocked && _unlockable) clip = AudioService::PlaySound("audio_velt2_UI_Load_Hint");
+    // A touch both enters the card with the finger down and presses it: one loading sound only.
+    if (!_unlocked && _unlockable && !clip) clip = AudioService::PlaySound("audio_velt2_UI_Load_Hint");
 }
 
 void HintAreaButton::OnButtonUp() {
