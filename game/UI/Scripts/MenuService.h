@@ -32,6 +32,7 @@ class InteractObject;
 class InterrogateSO;
 class InvestigateMenu;
 class InventoryItem;
+class JournalMenu;
 class MenuInput;
 class PauseBGFade;
 class TutorialMessageSO;
@@ -58,9 +59,10 @@ public:
     GetItemMenu* getItemMenu = nullptr;
     /// The inspection panel.
     InvestigateMenu* investigateMenu = nullptr;
+    /// The journal.
+    JournalMenu* playerMenu = nullptr;
     // Screens of later parts of the game, held as their menu base until their own classes land
-    // (the journal, the interrogation and the tutorial overlay).
-    MenuInput* playerMenu = nullptr;
+    // (the interrogation and the tutorial overlay).
     MenuInput* interrogateMenu = nullptr;
     MenuInput* tutorialOverlayMenu = nullptr;
     /// The hint book.
