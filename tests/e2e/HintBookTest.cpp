@@ -12,13 +12,16 @@
 #include "engine/core/DeviceEvents.h"
 #include "engine/core/GameObject.h"
 #include "engine/data/ResourceDatabase.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "game/Gameplay/PlayerSystems/Deductions/DeductionSO.h"
+#include "game/Gameplay/PlayerSystems/Deductions/DeductionWordMenu.h"
 #include "game/Localization/LocalizableTMPText.h"
 #include "game/Saving/GameSave.h"
 #include "game/UI/Scripts/HintMenu/HintAreaButton.h"
 #include "game/UI/Scripts/HintMenu/HintAreaMenu.h"
+#include "game/UI/Scripts/HintMenu/HintListButton.h"
 #include "game/UI/Scripts/HintMenu/HintListMenu.h"
 #include "game/UI/Scripts/Hud/HintOpenButton.h"
 #include "game/UI/Scripts/MenuService.h"
@@ -33,7 +36,9 @@ using game::HintAreaMenu;
 using game::MenuService;
 
 constexpr const char* kReception = "Velt2_deduction_reception";
+constexpr const char* kLantern = "Velt2_deduction_lantern_jetty";
 constexpr const char* kLoadHintEvent = "event:/UI/UI_Load_Hint";
+constexpr const char* kSelectEvent = "event:/UI/ui_book_select";
 
 glm::vec2 Centre(const engine::RectTransform& rect) {
     const auto corners = rect.worldCorners();
@@ -90,6 +95,18 @@ protected:
         Wait(seconds);
         if (lift) Up(at);
     }
+    static game::HintListButton& Entry(int row) { return *Book().buttons.at({0, row}); }
+    static std::vector<std::string> EntryNames() {
+        std::vector<std::string> names;
+        for (const auto& [cell, entry] : Book().buttons) names.push_back(entry->nameLabel->Key());
+        return names;
+    }
+    int Heard(const std::string& event) {
+        int count = 0;
+        for (const engine::HeardVoice& voice : engine().Get<engine::AudioSystem>().Recording()->Heard())
+            if (voice.event == event) ++count;
+        return count;
+    }
     bool LoadingSoundPlays() {
         for (const engine::HeardVoice& voice : engine().Get<engine::AudioSystem>().Recording()->Heard())
             if (voice.event == kLoadHintEvent && voice.IsPlaying()) return true;
@@ -97,18 +114,41 @@ protected:
     }
 };
 
-TEST_F(HintBook, TheHudButtonOpensTheBookOverThePausedGameAndItsCloseButtonShutsIt) {
+TEST_F(HintBook, TheHudButtonOpensTheBookOnTheFirstOpenDeductionAndItsCloseButtonShutsIt) {
     OpenFromHud();
     ASSERT_TRUE(BookShows());
     EXPECT_TRUE(MenuService::IsInMenu());
     EXPECT_TRUE(game::TimeService::_paused);
+    EXPECT_EQ(EntryNames(), (std::vector<std::string>{"Deduction.Names01", "Deduction.Lantern01"}))
+        << "the act-3 deduction is not shown yet";
+    EXPECT_FALSE(Book().emptyMessage->activeSelf());
+    EXPECT_EQ(Column().CurrentDeduction(), Deduction(kReception));
+    EXPECT_TRUE(Column().enabled()) << "the first entry's cards take the focus";
+    EXPECT_EQ(Heard(kSelectEvent), 1) << "the first automatic choice is heard";
     Screenshot("HintBook_01_opened");
+
+    Tap(*Entry(1).GetRectTransform());
+    Wait(0.5);
+    EXPECT_EQ(Column().CurrentDeduction(), Deduction(kLantern));
+    EXPECT_TRUE(Column().enabled());
+    EXPECT_EQ(Heard(kSelectEvent), 1) << "a chosen entry opens its cards quietly";
+    EXPECT_EQ(CardText(0), "Hints.Unlock.Mobile");
 
     Tap(*Book().mobileClosePrompt->GetRectTransform());
     Wait(0.5);
     EXPECT_FALSE(BookShows());
     EXPECT_FALSE(game::TimeService::_paused);
     EXPECT_FALSE(MenuService::IsInMenu());
+}
+
+TEST_F(HintBook, SolvedDeductionsLeaveTheBookAndWithNoneOpenItSaysSo) {
+    for (const char* solved : {kReception, kLantern}) game::DeductionWordMenu::currentAnswers[solved].Completed = true;
+    OpenFromHud();
+    EXPECT_TRUE(EntryNames().empty());
+    EXPECT_TRUE(Book().emptyMessage->activeSelf());
+    EXPECT_EQ(Column().CurrentDeduction(), nullptr);
+    EXPECT_EQ(Column().canvasGroup->alpha(), 0.0f) << "no cards show";
+    Screenshot("HintBook_05_nothing_open");
 }
 
 TEST_F(HintBook, TheHudButtonDoesNothingWhileAMenuIsOpen) {

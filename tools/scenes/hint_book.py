@@ -81,14 +81,15 @@ def book():
             node("Title", [rect((700, 70), (60, -28), anchor=(0, 1), pivot=(0, 1)), text(50, alignment="Left"),
                            localised("Hints.Title")]),
             node("Prompts", [rect((0, 0))]),
-            node("Close", [rect((96, 96), (-18, -18), anchor=(1, 1), pivot=(1, 1)), image("UI/Hints/close", raycast=True),
-                           {"type": "BaseButton", "fields": {"image": PANEL + "/Close"}}]),
             node("List", [rect((460, 600), (40, -100), anchor=(0, 1), pivot=(0, 1)), clear_image(),
                           {"type": "Mask", "fields": {"showMaskGraphic": False}}], [
                 node("Content", [rect((460, 0), anchor=(0, 1), pivot=(0, 1))])]),
             node("Empty", [rect((1200, 200), (0, -40)), text(40, auto=(24, 40)), localised("Hints.Empty")],
                  active=False),
             card_column(),
+            # Last, so that it lies over the card column's corner.
+            node("Close", [rect((96, 96), (-18, -18), anchor=(1, 1), pivot=(1, 1)), image("UI/Hints/close", raycast=True),
+                           {"type": "BaseButton", "fields": {"image": PANEL + "/Close"}}]),
         ])], active=False)
 
 

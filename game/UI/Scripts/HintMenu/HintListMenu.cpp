@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "engine/data/TypeRegistry.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/CanvasGroup.h"
@@ -16,9 +17,11 @@
 #include "game/InputSystemPlus/UI/Menus/GridMenuCursor.h"
 #include "game/InstanceAreas/InstanceArea.h"
 #include "game/InstanceAreas/InstanceService.h"
+#include "game/UI/Scripts/DeductionMenu/DeductionListMenu.h"
 #include "game/UI/Scripts/HintMenu/HintAreaMenu.h"
 #include "game/UI/Scripts/HintMenu/HintListButton.h"
 #include "game/UI/Scripts/MenuService.h"
+#include "game/UI/Scripts/PlayerMenu/Journal/JournalMenu.h"
 
 namespace game {
 
@@ -133,6 +136,16 @@ void HintListMenu::EarlyDeclineDown() {
 
 std::vector<const DeductionSO*> HintListMenu::OpenDeductions() {
     std::vector<const DeductionSO*> open;
+    const MenuService* menus = MenuService::Instance.get();
+    const JournalMenu* journal = menus ? menus->playerMenu : nullptr;
+    if (!journal || !journal->deductionListMenu) {
+        engine::Log::Warning("HintListMenu: no journal deduction list to take the deductions from");
+        return open;
+    }
+    for (const DeductionSO* deduction : journal->deductionListMenu->deductions) {
+        if (!deduction || DeductionWordMenu::IsDeductionComplete(deduction)) continue;
+        if (!deduction->showCheck || deduction->showCheck->Output()) open.push_back(deduction);
+    }
     return open;
 }
 
