@@ -132,6 +132,9 @@ TEST_F(HintBook, TheHudButtonOpensTheBookOnTheFirstOpenDeductionAndItsCloseButto
     EXPECT_EQ(Column().CurrentDeduction(), Deduction(kLantern));
     EXPECT_TRUE(Column().enabled());
     EXPECT_EQ(Heard(kSelectEvent), 1) << "a chosen entry opens its cards quietly";
+    EXPECT_TRUE(Entry(1).ShowsEnteredColor());
+    Wait(0.3);
+    EXPECT_FALSE(Entry(0).ShowsEnteredColor()) << "only the chosen entry stays lit";
     EXPECT_EQ(CardText(0), "Hints.Unlock.Mobile");
 
     Tap(*Book().mobileClosePrompt->GetRectTransform());

@@ -1,5 +1,7 @@
 #include "game/UI/Scripts/HintMenu/HintListButton.h"
 
+#include <cmath>
+
 #include "engine/data/TypeRegistry.h"
 #include "game/Gameplay/PlayerSystems/Deductions/DeductionSO.h"
 #include "game/InputSystemPlus/Services/InputService.h"
@@ -24,7 +26,14 @@ void HintListButton::Setup() {
 
 void HintListButton::ForcePointerExit() { StateButton::OnPointerExited(); }
 
-bool HintListButton::ShowsEnteredColor() const { return image && image->color() == enteredColor; }
+bool HintListButton::ShowsEnteredColor() const {
+    if (!image) return false;
+    // A finished colour blend may end a rounding step away from its target.
+    constexpr float kTolerance = 1.0f / 255.0f;
+    const engine::Color& shown = image->color();
+    return std::abs(shown.r - enteredColor.r) <= kTolerance && std::abs(shown.g - enteredColor.g) <= kTolerance &&
+           std::abs(shown.b - enteredColor.b) <= kTolerance && std::abs(shown.a - enteredColor.a) <= kTolerance;
+}
 
 void HintListButton::OnPointerEntered() {
     if (!InputService::IsMousingMenus) ChangeColorTextButton::OnPointerEntered();

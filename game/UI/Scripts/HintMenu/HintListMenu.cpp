@@ -224,10 +224,11 @@ void HintListMenu::ButtonEntered(BaseButton* button) {
     if (button && InputService::IsMousingMenus) ExitEveryEntryBut(button);
 }
 
+// An entry ignores the pointer leaving it while the pointer drives the menus, so it is made to
+// leave: otherwise every entry chosen before would stay lit beside the one whose cards show.
 void HintListMenu::ExitEveryEntryBut(const BaseButton* kept) {
-    ForEachButton([kept](BaseButton& other, glm::ivec2) {
-        if (&other != kept) other.OnPointerExited();
-    });
+    for (const auto& [cell, entry] : buttons)
+        if (entry && entry != kept) entry->ForcePointerExit();
 }
 
 void HintListMenu::ChangedToMouse() {
