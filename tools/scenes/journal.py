@@ -243,6 +243,7 @@ def journal():
         arrow("LeftArrow", -760, True),
         arrow("RightArrow", 760, False),
         node("Prompts", [rect((300, 50), (0, 30), anchor=(0.5, 0), pivot=(0.5, 1)), text(28, value="Esc")]),
+        *page_from_module("journal_guidance", JOURNAL),
         click_blocker(JOURNAL + "/ClickBlocker"),
         picker(JOURNAL + "/Picker", JOURNAL + "/ClickBlocker"),
     ], active=False)
