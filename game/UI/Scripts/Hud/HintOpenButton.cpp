@@ -18,17 +18,8 @@ void HintOpenButton::Describe(engine::Fields<HintOpenButton>& f) {
 }
 
 void HintOpenButton::Start() {
-    if (prompt) prompt->SetActive(false);
     if (iconTransform) iconTransform->setAnchoredPosition({0.0f, 0.0f});
-    if (rectTransform) {
-        rectTransform->setAnchors(kCorner, kCorner);
-        rectTransform->setPivot(kCorner);
-        rectTransform->setLocalScale(glm::vec3(kScale));
-    }
-    if (hudElement) {
-        hudElement->hidePosition = kHidePosition;
-        hudElement->showPosition = kShowPosition;
-    }
+    TakeHudPlace(prompt, rectTransform, hudElement, {kCorner, kScale, kHidePosition, kShowPosition});
 }
 
 void HintOpenButton::HintDown() {

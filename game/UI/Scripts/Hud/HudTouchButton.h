@@ -3,16 +3,22 @@
 // while enabled and answer the pointer themselves: entering marks the pointer as over the button,
 // leaving clears it and turns the picture white again, and a press does the button's action,
 // then clears the mark and greys the picture until the pointer leaves.
+#include <glm/glm.hpp>
+
 #include "engine/core/Color.h"
 #include "engine/data/Fields.h"
 #include "engine/ui/PointerEvents.h"
 #include "game/InputSystemPlus/Base/GameplayInput.h"
 
 namespace engine {
+class GameObject;
 class Image;
+class RectTransform;
 }
 
 namespace game {
+
+class HudElement;
 
 class HudTouchButton : public GameplayInput,
                        public engine::IPointerEnterHandler,
@@ -33,7 +39,18 @@ public:
     void OnPointerExit(const engine::PointerEventData& data) override;
     void OnPointerDown(const engine::PointerEventData& data) override;
 
+    /// Where a corner button of the HUD sits: its corner (anchors and pivot), scale and slide places.
+    struct HudPlace {
+        glm::vec2 corner;
+        float scale;
+        glm::vec2 hidePosition;
+        glm::vec2 showPosition;
+    };
+
 protected:
+    /// Hides the key prompt, which a touch screen has no use for, and takes the button's place.
+    static void TakeHudPlace(engine::GameObject* prompt, engine::RectTransform* rect, HudElement* element,
+                             const HudPlace& place);
     virtual void Press() = 0;
     void SetImageColor(const engine::Color& color) const;
 };
