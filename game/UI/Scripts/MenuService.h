@@ -29,6 +29,7 @@ class ConfirmMenu;
 class GetItemMenu;
 class HintListMenu;
 class InteractObject;
+class InterrogateMenu;
 class InterrogateSO;
 class InvestigateMenu;
 class InventoryItem;
@@ -61,9 +62,10 @@ public:
     InvestigateMenu* investigateMenu = nullptr;
     /// The journal.
     JournalMenu* playerMenu = nullptr;
+    /// The question pictures of the interrogation.
+    InterrogateMenu* interrogateMenu = nullptr;
     // Screens of later parts of the game, held as their menu base until their own classes land
-    // (the interrogation and the tutorial overlay).
-    MenuInput* interrogateMenu = nullptr;
+    // (the tutorial overlay).
     MenuInput* tutorialOverlayMenu = nullptr;
     /// The hint book.
     HintListMenu* hintListMenu = nullptr;
