@@ -16,7 +16,7 @@ def page(at):
         "rectTransform": overlay, "childRectTransform": overlay + "/Marker", "button": overlay + "/Marker",
         "deductionMenu": at + "/Book/DeductionPage/Sheet", "firstDeduction": FIRST_DEDUCTION,
         "secondDeduction": SECOND_DEDUCTION, "tutorialDeductionBlocker": overlay + "/ClickBlocker",
-        "wordPopupMenu": at + "/Picker", "label1": message + "/Text", "canvasGroupMessage": message,
+        "wordPopupMenu": at + "/Overlay/Picker", "label1": message + "/Text", "canvasGroupMessage": message,
         "textAnimator": message}}
     animator = {"type": "SurmisalNotReadyTutorial", "fields": {
         "messageTransform": message, "messageCanvasGroup": message, "label1": message + "/Text"}}

@@ -19,7 +19,7 @@ void HintOpenButton::Describe(engine::Fields<HintOpenButton>& f) {
 
 void HintOpenButton::Start() {
     if (iconTransform) iconTransform->setAnchoredPosition({0.0f, 0.0f});
-    TakeHudPlace(prompt, rectTransform, hudElement, {kCorner, kScale, kHidePosition, kShowPosition});
+    TakeHudPlace({kCorner, kScale, kHidePosition, kShowPosition}, prompt, rectTransform, hudElement);
 }
 
 void HintOpenButton::HintDown() {

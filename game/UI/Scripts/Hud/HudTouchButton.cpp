@@ -32,17 +32,17 @@ void HudTouchButton::OnPointerDown(const engine::PointerEventData&) {
     SetImageColor(kPressedColor);
 }
 
-void HudTouchButton::TakeHudPlace(engine::GameObject* prompt, engine::RectTransform* rect, HudElement* element,
-                                  const HudPlace& place) {
+void HudTouchButton::TakeHudPlace(const HudPlace& place, engine::GameObject* prompt, engine::RectTransform* rect,
+                                  HudElement* slide) {
     if (prompt) prompt->SetActive(false);
     if (rect) {
         rect->setAnchors(place.corner, place.corner);
         rect->setPivot(place.corner);
         rect->setLocalScale(glm::vec3(place.scale));
     }
-    if (element) {
-        element->hidePosition = place.hidePosition;
-        element->showPosition = place.showPosition;
+    if (slide) {
+        slide->hidePosition = place.hidePosition;
+        slide->showPosition = place.showPosition;
     }
 }
 

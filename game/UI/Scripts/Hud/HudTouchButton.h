@@ -14,7 +14,7 @@ namespace engine {
 class GameObject;
 class Image;
 class RectTransform;
-}
+}  // namespace engine
 
 namespace game {
 
@@ -39,19 +39,18 @@ public:
     void OnPointerExit(const engine::PointerEventData& data) override;
     void OnPointerDown(const engine::PointerEventData& data) override;
 
-    /// Where a corner button of the HUD sits: its corner (anchors and pivot), scale and slide places.
+protected:
+    virtual void Press() = 0;
+    /// What a corner button does at start: its key prompt hidden, anchored and pivoted on its
+    /// corner, scaled, and given the places its slide moves between.
     struct HudPlace {
         glm::vec2 corner;
         float scale;
         glm::vec2 hidePosition;
         glm::vec2 showPosition;
     };
-
-protected:
-    /// Hides the key prompt, which a touch screen has no use for, and takes the button's place.
-    static void TakeHudPlace(engine::GameObject* prompt, engine::RectTransform* rect, HudElement* element,
-                             const HudPlace& place);
-    virtual void Press() = 0;
+    static void TakeHudPlace(const HudPlace& place, engine::GameObject* prompt, engine::RectTransform* rect,
+                             HudElement* slide);
     void SetImageColor(const engine::Color& color) const;
 };
 

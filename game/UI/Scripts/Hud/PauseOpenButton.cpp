@@ -17,7 +17,7 @@ void PauseOpenButton::Describe(engine::Fields<PauseOpenButton>& f) {
 }
 
 void PauseOpenButton::Start() {
-    TakeHudPlace(prompt, rectTransform, hudElement, {kCorner, kScale, kHidePosition, kShowPosition});
+    TakeHudPlace({kCorner, kScale, kHidePosition, kShowPosition}, prompt, rectTransform, hudElement);
 }
 
 void PauseOpenButton::Press() { MenuService::CheckToPause(); }
