@@ -209,6 +209,22 @@ TEST_F(JournalGuidance, TheTapPointWalksThroughTheMothersNamesAndAWrongNameIsSai
     Screenshot("Guidance_07_named");
 }
 
+// The journal turns to the suspect page by itself when a name can be completed; the guide's first
+// deduction still comes first, and a tab tapped afterwards is the player's choice.
+TEST_F(JournalGuidance, TheFirstDeductionComesBeforeANameThatCanBeCompleted) {
+    GiveReceptionWords();
+    SuspectService::SetMet(*engine::Resources::Load<game::DialogueCharacter>("Velt2_CharBeaverMom"));
+    OpenJournal();
+    game::JournalMenu& journal = *game::MenuService::Instance->playerMenu;
+    EXPECT_EQ(journal.GetCurrentPage(), game::JournalMenu::kDeductionPage);
+    ASSERT_TRUE(MarkerShows());
+    ExpectMarkerOnBlank(0);
+
+    journal.SwitchMenu(game::JournalMenu::kSuspectsPage, false, 0);
+    Wait(0.5);
+    EXPECT_EQ(journal.GetCurrentPage(), game::JournalMenu::kSuspectsPage);
+}
+
 TEST_F(JournalGuidance, ACharacterNotYetMetGetsNoTapPoint) {
     auto& solved = game::DeductionWordMenu::currentAnswers[kReception];
     solved.Completed = true;

@@ -1,6 +1,7 @@
 #include "game/UI/Scripts/PlayerMenu/Journal/TapPointOverlayBook.h"
 
 #include <array>
+#include <utility>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
@@ -166,7 +167,15 @@ void TapPointOverlayBook::WatchSecondDeduction() {
     if (allFilled && !OwnsEveryWord(*secondDeduction)) IncompleteDeduction();
 }
 
-void TapPointOverlayBook::ShowJournalPage(int page) const {
+// The journal may turn to a page of its own choosing once it has opened (the suspect page when
+// a name can be completed), after the overlay showed: the guide's page is turned to again at the
+// end of that frame, once, so a tab the player taps later is not taken back.
+void TapPointOverlayBook::ShowJournalPage(int page) {
+    TurnJournalTo(page);
+    _pageToShow = page;
+}
+
+void TapPointOverlayBook::TurnJournalTo(int page) {
     const MenuService* menus = MenuService::Instance.get();
     JournalMenu* journal = menus ? menus->playerMenu : nullptr;
     if (journal && journal->GetCurrentPage() != page) journal->SwitchMenu(page, false, 0);
@@ -176,6 +185,7 @@ void TapPointOverlayBook::ShowJournalPage(int page) const {
 // builds its cards when it shows, so the tap point is put over its blank or name slot every frame
 // rather than at a place fixed once.
 void TapPointOverlayBook::LateUpdate() {
+    if (_pageToShow != kNoPage) TurnJournalTo(std::exchange(_pageToShow, kNoPage));
     if (_deductionMode) PlaceMarkerOnBlank();
     if (_suspectMode) PlaceMarkerOnName();
 }
@@ -294,6 +304,7 @@ void TapPointOverlayBook::GameReset() {
 // runs then.
 void TapPointOverlayBook::OnDisable() {
     _afterNameCall.Kill();
+    _pageToShow = kNoPage;
     StopListening();
 }
 

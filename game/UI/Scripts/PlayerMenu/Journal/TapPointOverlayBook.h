@@ -99,7 +99,8 @@ private:
     /// The guide's step after a name was chosen, once the card has judged it.
     void AfterNameChosen();
     void WatchSecondDeduction();
-    void ShowJournalPage(int page) const;
+    void ShowJournalPage(int page);
+    static void TurnJournalTo(int page);
     void PlaceMarkerOnBlank() const;
     void PlaceMarkerOnName() const;
     void PlaceMarkerOn(const engine::RectTransform* at) const;
@@ -112,6 +113,9 @@ private:
     bool _suspectMode = false;
     int _index = 0;
     int _susIndex = 0;
+    static constexpr int kNoPage = -1;
+    /// The page the guide turned the journal to, turned to again at the end of the frame.
+    int _pageToShow = kNoPage;
     engine::Ref<BaseButton> _listenedButton;
     engine::Ref<DeductionWordPopupMenu> _listenedPicker;
     engine::Ref<DeductionWordPopupMenu> _listenedSuspectPicker;
