@@ -151,7 +151,7 @@ def lake_objects(reception):
         picture("SwingFrame", [-4.5, 0, 1.2], "Props/SwingFrame", (2.6, 3.1)),
         {"name": "Swing", "layer": PROPS_LAYER, "position": [-4.5, 0.55, 0.9], "components": [
             {"type": "BoxCollider", "fields": {"size": [1.1, 0.15, 0.55]}},
-            {"type": "Rigidbody", "fields": {"mass": 2.0, "drag": 0.3, "angularDrag": 0.3}},
+            {"type": "Rigidbody", "fields": {"mass": 0.6, "drag": 0.3, "angularDrag": 0.3}},
             {"type": "HingeJoint", "fields": {"anchor": [0, 2.0, 0], "axis": [1, 0, 0]}},
             {"type": "SwingableUnit", "fields": swing_sound}],
          "children": [picture("Picture", [0, -0.1, 0], "Props/Swing", (1.2, 2.2), rotation=[0, 0, 0])]},
