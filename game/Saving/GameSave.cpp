@@ -9,12 +9,12 @@
 #include "engine/os/LocalClock.h"
 #include "game/BoolsAndChecks/BoolService.h"
 #include "game/Dialogue/DialogueService.h"
+#include "game/Gameplay/PlayerSystems/Achievements/AchievementService.h"
+#include "game/Gameplay/PlayerSystems/Achievements/AchievementWorldService.h"
 #include "game/Gameplay/PlayerSystems/Deductions/DeductionWordMenu.h"
 #include "game/Gameplay/PlayerSystems/Inventory/PlayerInventory.h"
 #include "game/Gameplay/Units/PlayerUnit.h"
 #include "game/InstanceAreas/InstanceService.h"
-#include "game/Saving/AchievementServiceSeam.h"
-#include "game/Saving/AchievementWorldServiceSeam.h"
 #include "game/Saving/HintAreaMenuSeam.h"
 #include "game/Saving/InterrogateMenuSeam.h"
 #include "game/UI/Scripts/InvestigationMenu/InvestigateMenu.h"
@@ -106,9 +106,9 @@ void GameSave::FillStores() {
     suspectCharacters = CopySuspects(SuspectService::suspectCharacters);
     completedInspections = InvestigateMenu::Save();
     bools = BoolService::Save();
-    achievements = AchievementServiceSeam::Save();
+    achievements = AchievementService::Save();
     interrogationSaves = InterrogateMenuSeam::Save();
-    achievementProgress = AchievementWorldServiceSeam::Save();
+    achievementProgress = AchievementWorldService::SaveProgressData();
     hintSaves = HintAreaMenuSeam::Save();
 }
 
@@ -125,8 +125,8 @@ void GameSave::Load() {
     InvestigateMenu::Load(completedInspections);
     PlayerInventory::LoadInventory(&inventory);
     InterrogateMenuSeam::Load(interrogationSaves);
-    AchievementWorldServiceSeam::Load(achievementProgress);
-    AchievementServiceSeam::Load(achievements);
+    AchievementWorldService::LoadProgressData(achievementProgress);
+    AchievementService::Load(achievements);
     HintAreaMenuSeam::Load(hintSaves);
 }
 
