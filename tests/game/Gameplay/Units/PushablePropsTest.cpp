@@ -1,7 +1,8 @@
 // The props of the lake shore, on the real Lake scene: what the bottle, the paper ball, the beach
 // ball and the swing sound when they are kicked or bumped, with their cooldowns; how a restored
 // prop is put back (released to physics only when it had moved, marked fallen by a rotation);
-// and the litter bin's scripted fall, which spills its paper ball.
+// the goal that only the beach ball wins; and the litter bin's scripted fall, which spills its
+// paper ball.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -14,6 +15,7 @@
 #include "engine/core/Transform.h"
 #include "engine/physics/Rigidbody.h"
 #include "game/Audio/AudioClipPlayer.h"
+#include "game/Gameplay/PlayerSystems/Achievements/AchievementService.h"
 #include "game/Gameplay/Units/PlayerUnit.h"
 #include "game/Gameplay/Units/PushableBeachBall.h"
 #include "game/Gameplay/Units/PushableUnit.h"
@@ -147,6 +149,16 @@ TEST_F(LakeProps, TheBeachBallSoundsOnHardHitsButNotOnTheFloorAndRestsAfterEach)
     EXPECT_EQ(Heard(), std::vector<std::string>{"event:/Props/beachball_kick"});
 }
 
+TEST_F(LakeProps, OnlyTheBeachBallRolledIntoTheGoalWinsTheAchievement) {
+    const glm::vec3 goal = engine::GameObject::Find("Goal")->transform()->position();
+    engine::GameObject::Find("LemonadeBottle")->transform()->setPosition(goal);
+    Step(5);
+    EXPECT_FALSE(game::AchievementService::IsUnlocked("Achievement.Time")) << "a bottle is no beach ball";
+    engine::GameObject::Find("velt2_lak_beachBall01")->transform()->setPosition(goal);
+    Step(5);
+    EXPECT_TRUE(game::AchievementService::IsUnlocked("Achievement.Time"));
+}
+
 TEST_F(LakeProps, TheSwingSoundsAPushAndABumpEachOnItsOwnCooldown) {
     game::SwingableUnit& swing = Prop<game::SwingableUnit>("Swing");
     swing.OnCollisionEnter(HitBy("Detective", glm::vec3(1.0f)));
@@ -166,7 +178,7 @@ TEST_F(LakeProps, TheSwingHangsOnItsHingeAndSwingsWhenPushed) {
     engine::Rigidbody& seat = Prop<engine::Rigidbody>("Swing");
     game::SwingableUnit& swing = Prop<game::SwingableUnit>("Swing");
     const glm::vec3 hanging = seat.transform()->position();
-    seat.AddForce({0.0f, 0.0f, 6.0f}, engine::ForceMode::Impulse);
+    seat.AddForce({0.0f, 0.0f, 2.0f}, engine::ForceMode::Impulse);
     float widest = 0.0f;
     for (int frame = 0; frame < 90; ++frame) {
         Step();
