@@ -13,6 +13,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/SceneManager.h"
+#include "engine/core/Transform.h"
 #include "engine/data/SceneLoader.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/RenderBackend.h"
@@ -51,6 +52,7 @@ inline void TimeWalkingFrames(benchmark::State& state, const std::string& bootSc
     }
     const glm::vec3 ends[] = {from, to};
     int next = 0;
+    double walked = 0.0;
     for (auto _ : state) {
         if (!player->OnPath && !player->pather->isPathMoving()) {
             state.PauseTiming();
@@ -58,8 +60,11 @@ inline void TimeWalkingFrames(benchmark::State& state, const std::string& bootSc
             next = 1 - next;
             state.ResumeTiming();
         }
+        const glm::vec3 before = player->transform()->position();
         engine.Step();
+        walked += glm::distance(before, player->transform()->position());
     }
+    state.counters["walked_per_frame"] = benchmark::Counter(walked, benchmark::Counter::kAvgIterations);
     state.counters["draw_commands"] = benchmark::Counter(static_cast<double>(counting.commands),
                                                          benchmark::Counter::kAvgIterations);
 }
