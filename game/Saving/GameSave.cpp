@@ -29,8 +29,6 @@ constexpr const char* kStillInTentFlag = "b_velt2_act3_still_in_tent";
 constexpr const char* kAct3Flag = "b_velt2_act3";
 constexpr const char* kTentArea = "Velt2_VIP_Interior";
 
-using SuspectMap = GameSave::Map<SuspectCharacter>;
-
 StateBoolData* FindFlag(std::vector<StateBoolData>& flags, const std::string& name) {
     for (StateBoolData& flag : flags)
         if (flag.Name == name) return &flag;
@@ -72,12 +70,6 @@ bool SameSaved(const T& a, const T& b) {
     }
 }
 
-SuspectMap CopySuspects(const SuspectMap& suspects) {
-    SuspectMap copy;
-    for (const auto& [id, suspect] : suspects) copy.emplace(id, suspect.Copy());
-    return copy;
-}
-
 }  // namespace
 
 GameSave::GameSave(const std::string& id)
@@ -103,7 +95,7 @@ void GameSave::FillStores() {
     conversationStarts = DialogueService::SaveConversationStarts();
     conversationPlays = DialogueService::SaveConversationPlays();
     deductionSheets = DeductionWordMenu::Save();
-    suspectCharacters = CopySuspects(SuspectService::suspectCharacters);
+    suspectCharacters = SuspectService::Save();
     completedInspections = InvestigateMenu::Save();
     bools = BoolService::Save();
     achievements = AchievementService::Save();
@@ -121,7 +113,7 @@ void GameSave::Load() {
     DialogueService::LoadConversationPlays(conversationPlays ? &*conversationPlays : nullptr);
     BoolService::Load(bools);
     DeductionWordMenu::Load(&deductionSheets);
-    SuspectService::suspectCharacters = CopySuspects(suspectCharacters);
+    SuspectService::Load(&suspectCharacters);
     InvestigateMenu::Load(completedInspections);
     PlayerInventory::LoadInventory(&inventory);
     InterrogateMenuSeam::Load(interrogationSaves);

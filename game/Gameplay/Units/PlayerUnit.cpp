@@ -203,7 +203,7 @@ void PlayerUnit::TryTurningNpcToTalk() {
     _talkingUnit = npc;
     _talkingNpcDirection = npc->currentDirection;
     npc->SetDirectionForConversation(npc->GetDirectionFromVector3(transform()->position() - npc->transform()->position()));
-    if (npc->dialogueCharacter) SuspectService::GetSuspect(*npc->dialogueCharacter).isMet = true;
+    if (npc->dialogueCharacter) SuspectService::SetMet(*npc->dialogueCharacter);
     DialogueService::OnEndedConversation.Remove(this, &PlayerUnit::ReturnNpcDirection);
     DialogueService::OnEndedConversation.Add(this, &PlayerUnit::ReturnNpcDirection);
 }

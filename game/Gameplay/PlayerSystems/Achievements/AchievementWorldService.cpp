@@ -7,6 +7,7 @@
 #include "game/Gameplay/PlayerSystems/Achievements/AchievementService.h"
 #include "game/Gameplay/PlayerSystems/Deductions/DeductionWordMenu.h"
 #include "game/UI/Scripts/InvestigationMenu/InvestigateMenu.h"
+#include "game/UI/Scripts/SuspectMenu/SuspectNameVerticalList.h"
 #include "game/Utility/ServiceSingleton.h"
 
 namespace game {
@@ -46,11 +47,13 @@ CASEBOOK_RESET_EACH_RUN([] {
 void AchievementWorldService::Awake() { ClaimInstance(Instance, this); }
 
 void AchievementWorldService::OnEnable() {
+    SuspectNameVerticalList::OnCompleteName.Add(this, &AchievementWorldService::SuspectNameCompleted);
     DeductionWordMenu::OnCompleteDeduction.Add(this, &AchievementWorldService::DeductionCompleted);
     InvestigateMenu::OnCompleteInspection.Add(this, &AchievementWorldService::InspectionCompleted);
 }
 
 void AchievementWorldService::OnDisable() {
+    SuspectNameVerticalList::OnCompleteName.Remove(this, &AchievementWorldService::SuspectNameCompleted);
     DeductionWordMenu::OnCompleteDeduction.Remove(this, &AchievementWorldService::DeductionCompleted);
     InvestigateMenu::OnCompleteInspection.Remove(this, &AchievementWorldService::InspectionCompleted);
 }

@@ -6,10 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/DeviceEvents.h"
 #include "engine/core/GameObject.h"
 #include "engine/store/StoreServices.h"
-#include "engine/ui/RectTransform.h"
 #include "engine/ui/RichText.h"
 #include "game/Gameplay/PlayerSystems/Achievements/AchievementService.h"
 #include "game/Gameplay/PlayerSystems/Achievements/AchievementWorldService.h"
@@ -19,6 +17,7 @@
 #include "game/UI/Scripts/InvestigationMenu/InvestigateMenu.h"
 #include "game/UI/Scripts/Notifications/NotificationBox.h"
 #include "game/UI/Scripts/Notifications/NotificationService.h"
+#include "game/UI/Scripts/SuspectMenu/SuspectNameVerticalList.h"
 #include "tests/support/ServicesFixture.h"
 
 namespace {
@@ -42,14 +41,6 @@ protected:
         std::vector<std::string> ids;
         for (const auto& report : engine().Get<engine::StoreServices>().progressReports()) ids.push_back(report.storeId);
         return ids;
-    }
-    void Tap(const std::string& name) {
-        const auto corners = engine::GameObject::Find(name)->GetComponent<engine::RectTransform>()->worldCorners();
-        const glm::vec2 middle = (glm::vec2(corners[0]) + glm::vec2(corners[2])) * 0.5f;
-        engine().devices().Push({engine::DeviceEventKind::PointerDown, middle.x, middle.y, {}, 0});
-        Step();
-        engine().devices().Push({engine::DeviceEventKind::PointerUp, middle.x, middle.y, {}, 0});
-        Step();
     }
     static std::vector<std::string> Unlocked() {
         const AchievementService::UnlockedSet set = AchievementService::Save();
@@ -101,7 +92,7 @@ TEST_F(Achievements, CountersUnlockAtTheEventThatReachesTheirThreshold) {
         AchievementService::Load({});
         AchievementWorldService::LoadProgressData(c.loaded);
         for (int i = 0; i < c.times; ++i) {
-            if (c.event == CounterCase::Name) AchievementWorldService::Instance->SuspectNameCompleted();
+            if (c.event == CounterCase::Name) game::SuspectNameVerticalList::OnCompleteName.Invoke();
             if (c.event == CounterCase::Deduction) game::DeductionWordMenu::OnCompleteDeduction.Invoke();
             if (c.event == CounterCase::Inspection) game::InvestigateMenu::OnCompleteInspection.Invoke();
         }
