@@ -28,6 +28,7 @@ namespace game {
 class ConfirmMenu;
 class GetItemMenu;
 class InteractObject;
+class InterrogateMenu;
 class InterrogateSO;
 class InvestigateMenu;
 class InventoryItem;
@@ -57,10 +58,11 @@ public:
     GetItemMenu* getItemMenu = nullptr;
     /// The inspection panel.
     InvestigateMenu* investigateMenu = nullptr;
+    /// The question pictures of the interrogation.
+    InterrogateMenu* interrogateMenu = nullptr;
     // Screens of later parts of the game, held as their menu base until their own classes land
-    // (the journal, the interrogation, the tutorial overlay and the hint book).
+    // (the journal, the tutorial overlay and the hint book).
     MenuInput* playerMenu = nullptr;
-    MenuInput* interrogateMenu = nullptr;
     MenuInput* tutorialOverlayMenu = nullptr;
     MenuInput* hintListMenu = nullptr;
     /// The cutscene videos' subtitle label and its outline copy.

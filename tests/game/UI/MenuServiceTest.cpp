@@ -22,6 +22,7 @@
 #include "game/InstanceAreas/InstanceService.h"
 #include "game/Interaction/InteractObject.h"
 #include "game/Triggers/Sequences/TriggerService.h"
+#include "game/UI/Scripts/Interrogate/InterrogateMenu.h"
 #include "game/UI/Scripts/InvestigationMenu/InvestigateMenu.h"
 #include "game/UI/Scripts/MainMenu/TruePauseMenu.h"
 #include "game/UI/Scripts/PasswordMenu/PasswordMenu.h"
@@ -75,7 +76,7 @@ void SetStandInRoot(MenuInput* MenuService::*field, bool on) {
 
 TEST_F(MenuServiceInArea, EachBlockerKeepsThePauseMenuShutAndNothingElseDoes) {
     for (MenuInput* MenuService::*field :
-         {&MenuService::settingsMenu, &MenuService::interrogateMenu, &MenuService::tutorialOverlayMenu,
+         {&MenuService::settingsMenu, &MenuService::tutorialOverlayMenu,
           &MenuService::achievementMenu,
           &MenuService::hintListMenu})
         Service().*field = StandInMenu("StandIn");
@@ -99,7 +100,7 @@ TEST_F(MenuServiceInArea, EachBlockerKeepsThePauseMenuShutAndNothingElseDoes) {
         {"the settings show", screen(&MenuService::settingsMenu), true},
         {"the item popup shows", [](bool on) { Service().getItemMenu->baseObject->SetActive(on); }, true},
         {"an inspection shows", [](bool on) { Service().investigateMenu->gameObject()->SetActive(on); }, true},
-        {"an interrogation shows", screen(&MenuService::interrogateMenu), true},
+        {"an interrogation shows", [](bool on) { Service().interrogateMenu->gameObject()->SetActive(on); }, true},
         {"a tutorial overlay shows", screen(&MenuService::tutorialOverlayMenu), true},
         {"the achievements show", screen(&MenuService::achievementMenu), true},
         {"the hint book shows", screen(&MenuService::hintListMenu), true},
