@@ -32,6 +32,7 @@ class InterrogateMenu;
 class InterrogateSO;
 class InvestigateMenu;
 class InventoryItem;
+class JournalMenu;
 class MenuInput;
 class PauseBGFade;
 class TutorialMessageSO;
@@ -58,11 +59,12 @@ public:
     GetItemMenu* getItemMenu = nullptr;
     /// The inspection panel.
     InvestigateMenu* investigateMenu = nullptr;
+    /// The journal.
+    JournalMenu* playerMenu = nullptr;
     /// The question pictures of the interrogation.
     InterrogateMenu* interrogateMenu = nullptr;
     // Screens of later parts of the game, held as their menu base until their own classes land
-    // (the journal, the tutorial overlay and the hint book).
-    MenuInput* playerMenu = nullptr;
+    // (the tutorial overlay and the hint book).
     MenuInput* tutorialOverlayMenu = nullptr;
     MenuInput* hintListMenu = nullptr;
     /// The cutscene videos' subtitle label and its outline copy.
