@@ -15,7 +15,7 @@
 #include "game/Gameplay/PlayerSystems/Inventory/PlayerInventory.h"
 #include "game/Gameplay/Units/PlayerUnit.h"
 #include "game/InstanceAreas/InstanceService.h"
-#include "game/Saving/HintAreaMenuSeam.h"
+#include "game/UI/Scripts/HintMenu/HintAreaMenu.h"
 #include "game/UI/Scripts/Interrogate/InterrogateMenu.h"
 #include "game/UI/Scripts/InvestigationMenu/InvestigateMenu.h"
 #include "game/Saving/SaveSchema.h"
@@ -101,7 +101,7 @@ void GameSave::FillStores() {
     achievements = AchievementService::Save();
     interrogationSaves = InterrogateMenu::Save();
     achievementProgress = AchievementWorldService::SaveProgressData();
-    hintSaves = HintAreaMenuSeam::Save();
+    hintSaves = HintAreaMenu::Save();
 }
 
 void GameSave::Load() {
@@ -119,7 +119,7 @@ void GameSave::Load() {
     InterrogateMenu::Load(interrogationSaves);
     AchievementWorldService::LoadProgressData(achievementProgress);
     AchievementService::Load(achievements);
-    HintAreaMenuSeam::Load(hintSaves);
+    HintAreaMenu::Load(&hintSaves);
 }
 
 // Some saves were written in act 3 with the detective "still in the tent" but outside it, a

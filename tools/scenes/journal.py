@@ -244,6 +244,7 @@ def journal():
         arrow("LeftArrow", -760, True),
         arrow("RightArrow", 760, False),
         node("Prompts", [rect((300, 50), (0, 30), anchor=(0.5, 0), pivot=(0.5, 1)), text(28, value="Esc")]),
+        *page_from_module("journal_guidance", JOURNAL),
         # The picker places itself by the middle of a parent that fills the journal.
         node("Overlay", [stretch()], [
             click_blocker(OVERLAY + "/ClickBlocker"),

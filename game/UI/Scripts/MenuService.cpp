@@ -24,6 +24,7 @@
 #include "game/InstanceAreas/InstanceService.h"
 #include "game/Interaction/InteractObject.h"
 #include "game/Saving/SaveService.h"
+#include "game/UI/Scripts/HintMenu/HintListMenu.h"
 #include "game/UI/Scripts/InvestigationMenu/InvestigateMenu.h"
 #include "game/Triggers/Sequences/TriggerService.h"
 #include "game/UI/Scripts/MainMenu/PauseBGFade.h"
@@ -168,8 +169,9 @@ bool MenuService::IsInMenu() {
     if (RootActive(self->investigateMenu)) return true;
     MenuInput* popup = self->getItemMenu;
     MenuInput* questions = self->interrogateMenu;
+    MenuInput* hintBook = self->hintListMenu;
     for (const MenuInput* menu : {self->pauseMenu, self->settingsMenu, popup, questions,
-                                  self->tutorialOverlayMenu, self->achievementMenu, self->hintListMenu})
+                                  self->tutorialOverlayMenu, self->achievementMenu, hintBook})
         if (RootActive(menu)) return true;
     return self->_inMenu;
 }
@@ -401,7 +403,7 @@ void MenuService::OpenHintMenu() {
     MenuService* self = Instance.get();
     if (!self) return;
     if (!self->hintListMenu) {
-        RefuseScreenNotBuilt("the hint book");
+        engine::Log::Warning("MenuService: the services scene holds no hint book");
         return;
     }
     self->hintListMenu->TurnOn();

@@ -27,6 +27,7 @@ namespace game {
 
 class ConfirmMenu;
 class GetItemMenu;
+class HintListMenu;
 class InteractObject;
 class InterrogateMenu;
 class InterrogateSO;
@@ -64,9 +65,10 @@ public:
     /// The question pictures of the interrogation.
     InterrogateMenu* interrogateMenu = nullptr;
     // Screens of later parts of the game, held as their menu base until their own classes land
-    // (the tutorial overlay and the hint book).
+    // (the tutorial overlay).
     MenuInput* tutorialOverlayMenu = nullptr;
-    MenuInput* hintListMenu = nullptr;
+    /// The hint book.
+    HintListMenu* hintListMenu = nullptr;
     /// The cutscene videos' subtitle label and its outline copy.
     engine::RichText* videoSubtitles = nullptr;
     engine::RichText* videoSubtitlesOutline = nullptr;

@@ -22,6 +22,7 @@
 #include "game/InstanceAreas/InstanceService.h"
 #include "game/Interaction/InteractObject.h"
 #include "game/Triggers/Sequences/TriggerService.h"
+#include "game/UI/Scripts/HintMenu/HintListMenu.h"
 #include "game/UI/Scripts/Interrogate/InterrogateMenu.h"
 #include "game/UI/Scripts/InvestigationMenu/InvestigateMenu.h"
 #include "game/UI/Scripts/MainMenu/TruePauseMenu.h"
@@ -77,9 +78,7 @@ void SetStandInRoot(MenuInput* MenuService::*field, bool on) {
 
 TEST_F(MenuServiceInArea, EachBlockerKeepsThePauseMenuShutAndNothingElseDoes) {
     for (MenuInput* MenuService::*field :
-         {&MenuService::settingsMenu, &MenuService::tutorialOverlayMenu,
-          &MenuService::achievementMenu,
-          &MenuService::hintListMenu})
+         {&MenuService::settingsMenu, &MenuService::tutorialOverlayMenu, &MenuService::achievementMenu})
         Service().*field = StandInMenu("StandIn");
     auto screen = [](MenuInput* MenuService::*field) { return [field](bool on) { SetStandInRoot(field, on); }; };
     const engine::Ref<game::InstanceArea> area = game::InstanceService::CurrentInstance;
@@ -104,7 +103,7 @@ TEST_F(MenuServiceInArea, EachBlockerKeepsThePauseMenuShutAndNothingElseDoes) {
         {"an interrogation shows", [](bool on) { Service().interrogateMenu->gameObject()->SetActive(on); }, true},
         {"a tutorial overlay shows", screen(&MenuService::tutorialOverlayMenu), true},
         {"the achievements show", screen(&MenuService::achievementMenu), true},
-        {"the hint book shows", screen(&MenuService::hintListMenu), true},
+        {"the hint book shows", [](bool on) { Service().hintListMenu->baseObject->SetActive(on); }, true},
     };
     ASSERT_TRUE(MenuService::CheckToMenu());
     ASSERT_FALSE(MenuService::IsInMenu());
@@ -278,7 +277,6 @@ TEST_F(MenuServiceInArea, ScreensNotInThisBuildAreRefusedWithoutAChange) {
     EXPECT_FALSE(MenuService::OpenTutorialOverlayMenu(nullptr));
     MenuService::OpenInvestigateMenu(nullptr);  // no picture waits behind a tutorial
     MenuService::OpenInterrogateMenu(nullptr, nullptr);
-    MenuService::OpenHintMenu();
     EXPECT_FALSE(Paused());
     EXPECT_FALSE(MenuService::IsInMenu());
     EXPECT_TRUE(hud.empty());

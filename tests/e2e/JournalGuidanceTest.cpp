@@ -1,0 +1,158 @@
+// The journal's guide for a first-time player on the real services and Reception scenes: the tap
+// point walks through the reception deduction's three blanks, each tap opening that blank's
+// picker behind the blocker; a sentence filled wrong gets the message to try again; later the
+// second deduction filled wrong while words are missing gets the message that more are needed;
+// a new game puts the guide back at the first blank. Screenshots go to build/<preset>/test-screenshots.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "engine/core/DeviceEvents.h"
+#include "engine/core/GameObject.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/RectTransform.h"
+#include "game/Dialogue/DialogueOptionButton.h"
+#include "game/Gameplay/PlayerSystems/Deductions/DeductionWordMenu.h"
+#include "game/Gameplay/PlayerSystems/Inventory/PlayerInventory.h"
+#include "game/InputSystemPlus/UI/Buttons/BaseButton.h"
+#include "game/Localization/LocalizableTMPText.h"
+#include "game/UI/Scripts/DeductionMenu/DeductionWordButton.h"
+#include "game/UI/Scripts/DeductionMenu/DeductionWordPopupMenu.h"
+#include "game/UI/Scripts/MainMenu/DifficultyModeMenu.h"
+#include "game/UI/Scripts/MenuService.h"
+#include "game/UI/Scripts/PlayerMenu/Journal/JournalMenu.h"
+#include "game/UI/Scripts/PlayerMenu/Journal/TapPointOverlayBook.h"
+#include "tests/support/ReceptionFixture.h"
+
+namespace {
+
+using game::PlayerInventory;
+using game::TapPointOverlayBook;
+
+constexpr const char* kReception = "Velt2_deduction_reception";
+constexpr const char* kLantern = "Velt2_deduction_lantern_jetty";
+
+glm::vec2 Centre(const engine::RectTransform& rect) {
+    const auto corners = rect.worldCorners();
+    return (glm::vec2(corners[0]) + glm::vec2(corners[2])) * 0.5f;
+}
+
+class JournalGuidance : public testsupport::ReceptionFixture {
+protected:
+    static TapPointOverlayBook& Guide() {
+        return *engine::GameObject::Find("TapPointOverlay")->GetComponent<TapPointOverlayBook>();
+    }
+    static game::DeductionWordPopupMenu& Picker() { return *Guide().wordPopupMenu; }
+    static bool MarkerShows() { return Guide().childRectTransform->gameObject()->activeSelf(); }
+    static bool BlockerShows() { return Guide().tutorialDeductionBlocker->activeSelf(); }
+    static float MessageAlpha() { return Guide().canvasGroupMessage->alpha(); }
+    static std::string MessageKey() { return Guide().label1->Key(); }
+
+    static void Give(std::initializer_list<const char*> names) {
+        for (const char* name : names) PlayerInventory::AddItem(PlayerInventory::GetItem(name), 1, true, true);
+    }
+    static void GiveReceptionWords() {
+        Give({"Word_Guestbook", "Word_Lantern", "Word_FirstName_BeaverMom", "Word_Velt", "Word_LastName_BeaverSon"});
+    }
+    void Wait(double seconds) { StepUntil([] { return false; }, seconds); }
+    void TapScreen(glm::vec2 at) {
+        engine().devices().Push({engine::DeviceEventKind::PointerDown, at.x, at.y, {}, 0});
+        Step();
+        engine().devices().Push({engine::DeviceEventKind::PointerUp, at.x, at.y, {}, 0});
+        Step();
+    }
+    void OpenJournal() {
+        ASSERT_TRUE(game::MenuService::CheckToPlayerMenu());
+        Wait(1.0);
+    }
+    /// Taps the tap point, then the picker's option for `word`.
+    void TapMarkerAndPick(const std::string& word) {
+        TapScreen(Centre(*Guide().childRectTransform));
+        Wait(0.5);
+        ASSERT_TRUE(Picker().baseObject->activeSelf()) << "the tap point opens the blank's picker";
+        EXPECT_TRUE(BlockerShows());
+        game::BaseButton* chosen = nullptr;
+        for (const game::BaseButtonGroup& row : Picker().buttonRows)
+            for (game::BaseButton* option : row.items)
+                if (static_cast<game::DialogueOptionButton*>(option)->word == PlayerInventory::GetItem(word)) chosen = option;
+        ASSERT_NE(chosen, nullptr) << word;
+        TapScreen(Centre(*chosen->GetRectTransform()));
+        Wait(0.6);
+    }
+    /// The tap point stands over blank `p` of the sheet.
+    static void ExpectMarkerOnBlank(int p) {
+        const game::DeductionWordButton* blank = Guide().deductionMenu->GetWordButton(p);
+        ASSERT_NE(blank, nullptr);
+        const glm::vec2 marker = Centre(*Guide().childRectTransform);
+        const glm::vec2 slot = Centre(*blank->GetRectTransform());
+        EXPECT_NEAR(marker.x, slot.x, 2.0f) << "blank " << p;
+        EXPECT_NEAR(marker.y, slot.y, 2.0f) << "blank " << p;
+    }
+};
+
+TEST_F(JournalGuidance, TheTapPointWalksThroughTheBlanksAndAWrongSentenceIsToldToTryAgain) {
+    GiveReceptionWords();
+    OpenJournal();
+    EXPECT_EQ(game::MenuService::Instance->playerMenu->GetCurrentPage(), game::JournalMenu::kDeductionPage);
+    ASSERT_TRUE(MarkerShows());
+    EXPECT_EQ(Guide().PointedBlank(), 0);
+    ExpectMarkerOnBlank(0);
+    Screenshot("Guidance_01_first_blank");
+
+    TapMarkerAndPick("Word_Lantern");
+    EXPECT_FALSE(BlockerShows());
+    ASSERT_TRUE(MarkerShows());
+    EXPECT_EQ(Guide().PointedBlank(), 1);
+    ExpectMarkerOnBlank(1);
+    Screenshot("Guidance_02_second_blank");
+
+    TapMarkerAndPick("Word_FirstName_BeaverMom");
+    ASSERT_TRUE(MarkerShows());
+    EXPECT_EQ(Guide().PointedBlank(), 2);
+    ExpectMarkerOnBlank(2);
+    TapMarkerAndPick("Word_LastName_BeaverSon");
+    EXPECT_FALSE(MarkerShows()) << "after the third blank the tap point is gone";
+    EXPECT_FALSE(game::DeductionWordMenu::GetDeductionAnswers(kReception)->Completed);
+    EXPECT_EQ(MessageKey(), "Tutorial.Mobile.Again");
+    EXPECT_EQ(MessageAlpha(), 1.0f);
+    Screenshot("Guidance_03_try_again");
+}
+
+TEST_F(JournalGuidance, WithoutEveryWordTheFirstDeductionGetsNoTapPoint) {
+    Give({"Word_Guestbook", "Word_Lantern"});
+    OpenJournal();
+    EXPECT_FALSE(MarkerShows());
+    EXPECT_EQ(MessageAlpha(), 0.0f);
+}
+
+TEST_F(JournalGuidance, ASecondDeductionFilledWrongWhileWordsAreMissingAsksForMore) {
+    auto& solved = game::DeductionWordMenu::currentAnswers[kReception];
+    solved.currentWords = {"Word_Guestbook", "Word_FirstName_BeaverMom", "Word_LastName_BeaverSon"};
+    solved.Completed = true;
+    game::DeductionWorkSave started(2);
+    game::DeductionWordMenu::currentAnswers[kLantern] = started;
+    Give({"Word_Lantern", "Word_Velt"});
+    OpenJournal();
+    EXPECT_FALSE(MarkerShows());
+    EXPECT_EQ(MessageAlpha(), 0.0f);
+
+    game::DeductionWordMenu::OnDeductionFilledWrong.Invoke();
+    EXPECT_EQ(MessageKey(), "Tutorial.Mobile.More");
+    EXPECT_EQ(MessageAlpha(), 1.0f);
+    Wait(0.3);
+    Screenshot("Guidance_04_more_words");
+    game::DeductionWordMenu::OnCompleteDeduction.Invoke();
+    EXPECT_EQ(MessageAlpha(), 0.0f) << "a solved deduction takes the message away";
+}
+
+TEST_F(JournalGuidance, ANewGamePutsTheGuideBackAtTheFirstBlank) {
+    GiveReceptionWords();
+    OpenJournal();
+    TapMarkerAndPick("Word_Guestbook");
+    ASSERT_EQ(Guide().PointedBlank(), 1);
+    game::DifficultyModeMenu::OnNewGameLoaded.Invoke();
+    EXPECT_EQ(Guide().PointedBlank(), 0);
+    EXPECT_FALSE(MarkerShows());
+}
+
+}  // namespace
