@@ -32,6 +32,7 @@ class InterrogateSO;
 class InvestigateMenu;
 class InventoryItem;
 class MenuInput;
+class OverlayTutorialBox;
 class PauseBGFade;
 class TutorialMessageSO;
 
@@ -58,18 +59,18 @@ public:
     /// The inspection panel.
     InvestigateMenu* investigateMenu = nullptr;
     // Screens of later parts of the game, held as their menu base until their own classes land
-    // (the journal, the interrogation, the tutorial overlay and the hint book).
+    // (the journal, the interrogation and the hint book).
     MenuInput* playerMenu = nullptr;
     MenuInput* interrogateMenu = nullptr;
-    MenuInput* tutorialOverlayMenu = nullptr;
     MenuInput* hintListMenu = nullptr;
+    OverlayTutorialBox* tutorialOverlayMenu = nullptr;
     /// The cutscene videos' subtitle label and its outline copy.
     engine::RichText* videoSubtitles = nullptr;
     engine::RichText* videoSubtitlesOutline = nullptr;
     /// Nothing uses it.
     engine::RichText* frameCountText = nullptr;
     PauseBGFade* bgFade = nullptr;
-    /// The hint-book tutorial shown once when the second act starts (not authored yet).
+    /// The hint-book tutorial shown once when the second act starts.
     const TutorialMessageSO* hintsTutorial = nullptr;
 
     /// HUD elements and interactable objects follow it (true: hide).
@@ -109,6 +110,8 @@ public:
     /// 2 evidence, 3 map). Answers whether the journal opened or closed.
     static bool OpenPlayerMenuOnSpecificPage(int page);
     static void CheckForTutorialConversation();
+    /// Shows a tutorial once: false, and nothing shown, when its flag is already set (or there
+    /// is no tutorial or no overlay).
     static bool OpenTutorialOverlayMenu(const TutorialMessageSO* tutorialMessage);
     /// Opens the inspection of `picture`; none reopens the one that waited behind its tutorial.
     static void OpenInvestigateMenu(const engine::Template* picture);

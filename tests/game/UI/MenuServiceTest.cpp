@@ -22,6 +22,7 @@
 #include "game/InstanceAreas/InstanceService.h"
 #include "game/Interaction/InteractObject.h"
 #include "game/Triggers/Sequences/TriggerService.h"
+#include "game/UI/Scripts/Hud/Tutorial/OverlayTutorialBox.h"
 #include "game/UI/Scripts/InvestigationMenu/InvestigateMenu.h"
 #include "game/UI/Scripts/MainMenu/TruePauseMenu.h"
 #include "game/UI/Scripts/PasswordMenu/PasswordMenu.h"
@@ -75,8 +76,7 @@ void SetStandInRoot(MenuInput* MenuService::*field, bool on) {
 
 TEST_F(MenuServiceInArea, EachBlockerKeepsThePauseMenuShutAndNothingElseDoes) {
     for (MenuInput* MenuService::*field :
-         {&MenuService::settingsMenu, &MenuService::interrogateMenu, &MenuService::tutorialOverlayMenu,
-          &MenuService::achievementMenu,
+         {&MenuService::settingsMenu, &MenuService::interrogateMenu, &MenuService::achievementMenu,
           &MenuService::hintListMenu})
         Service().*field = StandInMenu("StandIn");
     auto screen = [](MenuInput* MenuService::*field) { return [field](bool on) { SetStandInRoot(field, on); }; };
@@ -100,7 +100,7 @@ TEST_F(MenuServiceInArea, EachBlockerKeepsThePauseMenuShutAndNothingElseDoes) {
         {"the item popup shows", [](bool on) { Service().getItemMenu->baseObject->SetActive(on); }, true},
         {"an inspection shows", [](bool on) { Service().investigateMenu->gameObject()->SetActive(on); }, true},
         {"an interrogation shows", screen(&MenuService::interrogateMenu), true},
-        {"a tutorial overlay shows", screen(&MenuService::tutorialOverlayMenu), true},
+        {"a tutorial overlay shows", [](bool on) { Service().tutorialOverlayMenu->baseObject->SetActive(on); }, true},
         {"the achievements show", screen(&MenuService::achievementMenu), true},
         {"the hint book shows", screen(&MenuService::hintListMenu), true},
     };
