@@ -16,7 +16,9 @@
 #include "game/Gameplay/Units/PlayerUnit.h"
 #include "game/InstanceAreas/InstanceService.h"
 #include "game/Localization/LocalizationService.h"
-#include "game/UI/Scripts/DeductionMenu/DeductionSheetOpener.h"
+#include "game/UI/Scripts/DeductionMenu/DeductionListMenu.h"
+#include "game/UI/Scripts/MenuService.h"
+#include "game/UI/Scripts/PlayerMenu/Journal/JournalMenu.h"
 #include "game/Utility/MainService.h"
 
 namespace {
@@ -45,9 +47,9 @@ void BM_OpenDeductionSheetWithTwelveSentences(benchmark::State& state) {
     for (int frame = 0; frame < 60 * 15 && !(game::PlayerUnit::Instance && !game::InstanceService::LoadingScene);
          ++frame)
         engine.Step();
-    engine::GameObject* canvas = engine::GameObject::Find("DeductionCanvas");
+    game::JournalMenu* journal = game::MenuService::Instance ? game::MenuService::Instance->playerMenu : nullptr;
     game::MainService* main = game::MainService::Instance.get();
-    if (!canvas || !main || !main->EnglishUI) {
+    if (!journal || !journal->deductionListMenu || !main || !main->EnglishUI) {
         state.SkipWithError("the services scene did not load");
         return;
     }
@@ -57,9 +59,9 @@ void BM_OpenDeductionSheetWithTwelveSentences(benchmark::State& state) {
         "Deductions/BenchTwelve.json", R"({"type": "DeductionSO", "fields": {"NameKey": "Deduction.Bench",
             "TextKey": "Bench.Twelve", "correctWordList": [)" + WordList() + "]}}");
     const auto* deduction = engine::Resources::Load<game::DeductionSO>("BenchTwelve");
-    game::DeductionWordMenu* sheet = canvas->GetComponent<game::DeductionSheetOpener>()->sheet;
-    canvas->GetComponent<game::DeductionSheetOpener>()->baseObject->SetActive(true);
-    engine.Step();
+    game::DeductionWordMenu* sheet = journal->deductionListMenu->wordMenu;
+    journal->baseObject->SetActive(true);
+    for (int frame = 0; frame < 30; ++frame) engine.Step();  // the deduction page fades in
     for (auto _ : state) {
         sheet->Setup(deduction);
         state.PauseTiming();

@@ -20,6 +20,7 @@
 #include "game/Saving/SaveService.h"
 #include "game/Triggers/Sequences/TriggerService.h"
 #include "game/UI/Scripts/Hud/Tutorial/OverlayTutorialBox.h"
+#include "game/UI/Scripts/PlayerMenu/Journal/JournalMenu.h"
 #include "game/UI/Scripts/Hud/Tutorial/TapToMoveTutorial.h"
 #include "game/UI/Scripts/InvestigationMenu/InvestigateMenu.h"
 #include "game/UI/Scripts/MenuService.h"
@@ -126,7 +127,8 @@ TEST_F(Tutorials, TheDeducingTutorialAfterTheGuestBookClosesToTheJournal) {
     TapScreen(960, 540);
     TapCloseButton();
     EXPECT_FALSE(OverlayShows());
-    EXPECT_TRUE(MenuService::Instance->playerMenu->baseObject->activeSelf()) << "the journal opens on its page";
+    EXPECT_TRUE(MenuService::Instance->playerMenu->baseObject->activeSelf()) << "the journal opens";
+    EXPECT_EQ(MenuService::Instance->playerMenu->GetCurrentPage(), game::JournalMenu::kDeductionPage);
     Screenshot("tutorial_deducing_closed_to_the_journal");
 }
 

@@ -1,8 +1,9 @@
 #!/usr/bin/env python3
 """Writes the casebook's screens into content/scenes/Scene_Services2.json: the item-received
-popup ("GetItemCanvas") and the deduction page with its sheet and word picker
-("DeductionCanvas", with the word colours), and the two templates they copy at run time
-(content/resources/UI/DeductionWordButton.json and WordPickerOption.json).
+popup ("GetItemCanvas"), and the two templates that the deduction sheet and the word picker copy
+at run time (content/resources/UI/DeductionWordButton.json and WordPickerOption.json). The sheet
+and the picker themselves live on the journal's deduction page: tools/scenes/journal.py places
+them with sheet() and picker() below.
 
 Run from the repository root: python3 tools/scenes/casebook_screens.py
 Running it again replaces what it wrote before.
@@ -111,22 +112,22 @@ COLOURS = {
 }
 
 
-def sheet():
-    at = ROOT + "/DeductionCanvas/Journal/Page/Sheet"
+def sheet(at, picker_at, size=(1240, 560), position=(0, -60)):
+    """The deduction sheet at scene path `at`, opening the word picker at `picker_at`."""
     menu = {"type": "DeductionWordMenu", "enabled": False, "fields": {
         "content": at + "/View/Content", "scrollView": at + "/View", "rowLength": 3,
         "wordButtonTemplate": "DeductionWordButton", "deductionText": at + "/View/Content/Text",
-        "wordSelectMenu": ROOT + "/DeductionCanvas/Journal/Picker", "wrongLabel": at + "/WrongLabel",
+        "wordSelectMenu": picker_at, "wrongLabel": at + "/WrongLabel",
         "doneStamp": at + "/DoneStamp", "signature": at + "/DoneStamp/Signature", "bigStamp": at + "/DoneStamp/BigStamp",
         "signatureSprites": ["UI/Deduction/signature_%d" % i for i in range(6)],
         "bigStampSprites": ["UI/Deduction/stamp_press_%d" % i for i in range(4)],
         "wrongLabelText": at + "/WrongLabel/Text", "canvasGroup": at}}
-    return node("Sheet", [rect((1240, 560), (0, -60), anchor=(0.5, 1), pivot=(0.5, 1)),
+    return node("Sheet", [rect(size, position, anchor=(0.5, 1), pivot=(0.5, 1)),
                           {"type": "CanvasGroup"}, menu], [
         node("View", [stretch(), image("UI/Deduction/word_slot", color="#FFFFFF00"),
                       {"type": "Mask", "fields": {"showMaskGraphic": False}}], [
-            node("Content", [rect((1240, 1500), anchor=(0, 1), pivot=(0, 1))], [
-                node("Text", [rect((1160, 560), (40, -30), anchor=(0, 1), pivot=(0, 1)),
+            node("Content", [rect((size[0], 1500), anchor=(0, 1), pivot=(0, 1))], [
+                node("Text", [rect((size[0] - 80, size[1]), (40, -30), anchor=(0, 1), pivot=(0, 1)),
                               {"type": "RichText", "fields": {"text": "", "fontSize": 54, "alignment": "TopLeft",
                                                               "color": DARK, "lineSpacing": 40,
                                                               "raycastTarget": False}}])])]),
@@ -142,14 +143,13 @@ def sheet():
     ])
 
 
-def picker():
-    at = ROOT + "/DeductionCanvas/Journal/Picker"
+def picker(at, click_blocker):
+    """The word picker at scene path `at`; `click_blocker` is the full-screen catcher behind it."""
     menu = {"type": "DeductionWordPopupMenu", "fields": {
         "baseObject": at, "rectTransform": at + "/Panel", "wordCanvasGroup": at + "/Panel/View",
         "content": at + "/Panel/View/Content", "scrollView": at + "/Panel/View", "scrollbar": at + "/Panel/Scrollbar",
         "slotTemplate": "WordPickerOption", "rowLength": 1, "xOffset": 20, "yOffset": 16, "xPadding": 0,
-        "yPadding": 13, "moreClueMessage": at + "/Panel/MoreClues",
-        "clickBlocker": ROOT + "/DeductionCanvas/Journal/ClickBlocker"}}
+        "yPadding": 13, "moreClueMessage": at + "/Panel/MoreClues", "clickBlocker": click_blocker}}
     return node("Picker", [rect((0, 0)), menu], [
         node("Panel", [rect((440, 130), (200, 50)), image("UI/Deduction/picker_panel", sliced=True, raycast=True)], [
             node("View", [rect((420, 120), (0, -12), anchor=(0.5, 1), pivot=(0.5, 1)), {"type": "CanvasGroup"},
@@ -162,29 +162,9 @@ def picker():
         ])], active=False)
 
 
-def deduction_canvas():
-    at = ROOT + "/DeductionCanvas/Journal"
-    opener = {"type": "DeductionSheetOpener", "fields": {
-        "baseObject": at, "IgnoreFocusHeirachy": True, "sheet": at + "/Page/Sheet", "deduction": "Velt2_deduction_reception",
-        "title": at + "/Page/Title/Text", "journalButton": ROOT + "/DeductionCanvas/JournalButton"}}
-    journal = node("Journal", [stretch()], [
-        node("Page", [rect((1400, 860), (0, -20)), image("UI/Deduction/sheet_paper", sliced=True, raycast=True)], [
-            node("Title", [rect((560, 90), (70, 40), anchor=(0, 1), pivot=(0, 0.5)),
-                           image("UI/Deduction/sheet_title", sliced=True)], [
-                node("Text", [rect((520, 80)), text(46, color="#FFFFFFFF", auto=(24, 46)), localised("")])]),
-            sheet(),
-        ]),
-        node("ClickBlocker", [stretch(), image("UI/Deduction/word_slot", color="#FFFFFF00", raycast=True),
-                              {"type": "BaseButton", "fields": {"image": at + "/ClickBlocker"}}], active=False),
-        picker(),
-    ], active=False)
-    return node("DeductionCanvas", [{"type": "Canvas", "fields": {"sortingOrder": 60}},
-                                    {"type": "WordButtonColorsService", "fields": COLOURS}, opener], [
-        node("JournalButton", [rect((140, 140), (40, -40), anchor=(0, 1), pivot=(0, 1)),
-                               image("UI/Deduction/journal_button", raycast=True),
-                               {"type": "BaseButton", "fields": {"image": ROOT + "/DeductionCanvas/JournalButton"}}],
-             active=False),
-        journal])
+def click_blocker(at):
+    return node("ClickBlocker", [stretch(), image("UI/Deduction/word_slot", color="#FFFFFF00", raycast=True),
+                                 {"type": "BaseButton", "fields": {"image": at}}], active=False)
 
 
 # --- templates -----------------------------------------------------------------------------------
@@ -212,6 +192,10 @@ def picker_option_template():
         node("Text", [stretch(), text(36, auto=(20, 36))])])}}
 
 
+def remove_child(parent, name):
+    parent["children"] = [c for c in parent.get("children", []) if c["name"] != name]
+
+
 def replace_child(parent, child):
     kids = parent.setdefault("children", [])
     for i, existing in enumerate(kids):
@@ -226,12 +210,10 @@ def main():
         scene = json.load(f)
     services = scene["objects"][0]
     replace_child(services, get_item_canvas())
-    replace_child(services, deduction_canvas())
+    remove_child(services, "DeductionCanvas")  # the journal's deduction page holds the sheet now
     for child in services["children"]:
         if child["name"] == "MenuService":
-            fields = child["components"][0]["fields"]
-            fields["getItemMenu"] = ROOT + "/GetItemCanvas/GetItem"
-            fields["playerMenu"] = ROOT + "/DeductionCanvas"
+            child["components"][0]["fields"]["getItemMenu"] = ROOT + "/GetItemCanvas/GetItem"
     with open(SCENE, "w", encoding="utf-8") as f:
         f.write(json.dumps(scene, indent=2) + "\n")
     for name, record in (("DeductionWordButton", word_button_template()), ("WordPickerOption", picker_option_template())):

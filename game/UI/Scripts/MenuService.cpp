@@ -31,6 +31,7 @@
 #include "game/UI/Scripts/MainMenu/PauseBGFade.h"
 #include "game/UI/Scripts/PasswordMenu/PasswordMenu.h"
 #include "game/UI/Scripts/PlayerMenu/ConfirmMenu.h"
+#include "game/UI/Scripts/PlayerMenu/Journal/JournalMenu.h"
 #include "game/UI/Scripts/PlayerMenu/GetItem/GetItemMenu.h"
 #include "game/Utility/DevConsole/ConsoleCommander.h"
 #include "game/Utility/ServiceSingleton.h"
@@ -283,7 +284,10 @@ bool MenuService::CheckToPlayerMenu() {
     if (!self || !CheckToMenu()) return false;
     const InstanceArea* area = InstanceService::CurrentInstance.get();
     if (!area || area->sceneName == kIntroScene || !PlayerMenuUsable) return false;
-    if (!self->playerMenu) return RefuseScreenNotBuilt("the journal");
+    if (!self->playerMenu) {
+        engine::Log::Warning("MenuService: the services scene holds no journal");
+        return false;
+    }
     return self->ToggleJournal();
 }
 
@@ -300,14 +304,14 @@ bool MenuService::ToggleJournal() {
     playerMenu->TurnOn();
     PlaySound("audio_ui_book_open");
     EnterMenu(true);
-    // The journal opens on the suspects page when a name can be completed; its pages come with
-    // the journal itself.
     return true;
 }
 
-bool MenuService::OpenPlayerMenuOnSpecificPage(int /*page*/) {
-    // Switching pages needs the journal's own pages; until they exist the journal opens where it is.
-    return CheckToPlayerMenu();
+bool MenuService::OpenPlayerMenuOnSpecificPage(int page) {
+    const bool toggled = CheckToPlayerMenu();
+    JournalMenu* journal = Instance ? Instance->playerMenu : nullptr;
+    if (toggled && journal && page != journal->GetCurrentPage()) journal->SwitchMenu(page, false, 0);
+    return toggled;
 }
 
 void MenuService::CheckForTutorialConversation() {

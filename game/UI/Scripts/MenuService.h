@@ -31,6 +31,7 @@ class InteractObject;
 class InterrogateSO;
 class InvestigateMenu;
 class InventoryItem;
+class JournalMenu;
 class MenuInput;
 class OverlayTutorialBox;
 class PauseBGFade;
@@ -58,9 +59,10 @@ public:
     GetItemMenu* getItemMenu = nullptr;
     /// The inspection panel.
     InvestigateMenu* investigateMenu = nullptr;
+    /// The journal.
+    JournalMenu* playerMenu = nullptr;
     // Screens of later parts of the game, held as their menu base until their own classes land
-    // (the journal, the interrogation and the hint book).
-    MenuInput* playerMenu = nullptr;
+    // (the interrogation and the hint book).
     MenuInput* interrogateMenu = nullptr;
     MenuInput* hintListMenu = nullptr;
     OverlayTutorialBox* tutorialOverlayMenu = nullptr;

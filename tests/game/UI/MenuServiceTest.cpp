@@ -27,6 +27,7 @@
 #include "game/UI/Scripts/MainMenu/TruePauseMenu.h"
 #include "game/UI/Scripts/PasswordMenu/PasswordMenu.h"
 #include "game/UI/Scripts/PlayerMenu/GetItem/GetItemMenu.h"
+#include "game/UI/Scripts/PlayerMenu/Journal/JournalMenu.h"
 #include "game/Utility/DevConsole/ConsoleCommander.h"
 #include "game/Utility/TimeService.h"
 #include "game/Videos/EndStatsMenu.h"
@@ -255,10 +256,11 @@ TEST_F(MenuServiceInArea, ClosingTheSettingsOrTheAchievementsReturnsToThePauseMe
 }
 
 TEST_F(MenuServiceInArea, StartWithTheJournalOpenClosesTheJournalWithTheBookSound) {
-    Service().playerMenu = StandInMenu("Journal");
     ASSERT_TRUE(MenuService::CheckToPlayerMenu());
     EXPECT_TRUE(Paused());
+    StepSeconds(0.3);
     PressKey(kStart);
+    StepSeconds(0.4);
     EXPECT_FALSE(Service().playerMenu->baseObject->activeSelf());
     EXPECT_FALSE(PauseMenuShows());
     EXPECT_FALSE(Paused());

@@ -19,6 +19,7 @@
 #include "game/Interaction/InteractObject.h"
 #include "game/Localization/LocalizableTMPText.h"
 #include "game/UI/Scripts/Hud/Tutorial/OverlayTutorialBox.h"
+#include "game/UI/Scripts/PlayerMenu/Journal/JournalMenu.h"
 #include "game/UI/Scripts/Hud/Tutorial/PointAtObjectArrow.h"
 #include "game/UI/Scripts/Hud/Tutorial/TapToMoveTutorial.h"
 #include "game/UI/Scripts/Hud/Tutorial/TutorialMessageSO.h"
@@ -160,6 +161,7 @@ TEST_F(TutorialOverlay, ClosingOpensItsJournalPageAndItsConversationWaitsForTheJ
     TapMiddle();
     TapCloseButton();
     EXPECT_TRUE(JournalShows()) << "the tutorial's journal page opens after the fade";
+    EXPECT_EQ(Service().playerMenu->GetCurrentPage(), game::JournalMenu::kMapPage);
     EXPECT_EQ(conversations, 0);
     ASSERT_TRUE(MenuService::CheckToPlayerMenu());  // the journal closes and the HUD comes back
     Step(2);

@@ -23,9 +23,11 @@
 #include "game/Localization/TextTable.h"
 #include "game/Saving/GameSave.h"
 #include "game/Utility/LanguageData.h"
-#include "game/UI/Scripts/DeductionMenu/DeductionSheetOpener.h"
 #include "game/UI/Scripts/DeductionMenu/DeductionWordButton.h"
+#include "game/UI/Scripts/DeductionMenu/DeductionListButton.h"
+#include "game/UI/Scripts/DeductionMenu/DeductionListMenu.h"
 #include "game/UI/Scripts/DeductionMenu/DeductionWordPopupMenu.h"
+#include "game/UI/Scripts/PlayerMenu/Journal/JournalMenu.h"
 #include "tests/support/ServicesFixture.h"
 
 namespace {
@@ -52,14 +54,19 @@ protected:
     static void Give(std::initializer_list<const char*> names) {
         for (const char* name : names) PlayerInventory::AddItem(Word(name), 1, true, true);
     }
-    static game::DeductionSheetOpener& Opener() {
-        return *engine::GameObject::Find("DeductionCanvas")->GetComponent<game::DeductionSheetOpener>();
-    }
-    static DeductionWordMenu& Sheet() { return *Opener().sheet; }
+    static game::JournalMenu& Journal() { return *game::MenuService::Instance->playerMenu; }
+    static DeductionWordMenu& Sheet() { return *Journal().deductionListMenu->wordMenu; }
     static DeductionWordPopupMenu& Picker() { return *Sheet().wordSelectMenu; }
     void OpenJournal() {
         ASSERT_TRUE(game::MenuService::CheckToPlayerMenu());
         StepSeconds(0.5);
+    }
+    /// Chooses the deduction's row in the journal's list.
+    static void ShowDeduction(const std::string& name) {
+        game::DeductionListMenu& list = *Journal().deductionListMenu;
+        for (const auto& [cell, row] : list.buttons)
+            if (row->deductionSO->assetName() == name) list.ButtonPressed(row);
+        ASSERT_EQ(Sheet().CurrentDeduction()->assetName(), name);
     }
     /// Taps blank `p` and answers the picker with `word`.
     void Fill(int p, const std::string& word) {
@@ -120,7 +127,7 @@ TEST_F(DeductionSheet, FilledWrongThenRightItStampsPlaysItsConversationAndASaveB
     EXPECT_EQ(CurrentMap(), "Empty") << "no input while the stamp comes down";
     StepSeconds(3.3);
     EXPECT_TRUE(game::DialogueService::InDialogue) << "the after-conversation plays";
-    EXPECT_FALSE(Opener().baseObject->activeSelf()) << "the journal closed for it";
+    EXPECT_FALSE(Journal().baseObject->activeSelf()) << "the journal closed for it";
 
     // Saved, changed, and the save applied again: the sheet is solved as it was.
     game::GameSave save("0");
@@ -136,7 +143,9 @@ TEST_F(DeductionSheet, FilledWrongThenRightItStampsPlaysItsConversationAndASaveB
     EXPECT_EQ(Answers().currentWords[0], "Word_Guestbook") << "the store never shares the save's containers";
     game::InputService::SetActionMap("Gameplay");
     OpenJournal();
+    ShowDeduction(kReception);  // the open lantern deduction is listed first now
     EXPECT_TRUE(StampShows());
+    ASSERT_EQ(Sheet().WordButtonCount(), 3u);
     for (int p = 0; p < 3; ++p) EXPECT_TRUE(Sheet().GetWordButton(p)->IsCompleted()) << p;
     EXPECT_EQ(Sheet().GetWordButton(1)->currentWord, Word("Word_FirstName_BeaverMom"));
     Sheet().ButtonPressed(Sheet().GetWordButton(0));
@@ -385,7 +394,7 @@ TEST_F(DeductionSheet, EveryAuthoredSentenceNamesEachOfItsWordsOnceInEveryLangua
         for (const DeductionSO* deduction : engine::Resources::LoadAll<DeductionSO>("Deductions")) {
             const std::optional<std::string> text = game::LocalizationService::GetLocalisedText(deduction->TextKey, true);
             ASSERT_TRUE(text) << deduction->assetName() << " in " << language;
-            if (std::string(language) == "German") {
+            if (std::string(language) == "German" && deduction->assetName() == kReception) {
                 EXPECT_NE(text->find("Eintrag"), std::string::npos) << "the German table is read: " << *text;
             }
             std::vector<int> order = DeductionWordMenu::SetupWordButtonOrder(*text);
