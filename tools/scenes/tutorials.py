@@ -8,66 +8,28 @@ Run from the repository root: python3 tools/scenes/tutorials.py
 Running it again replaces what it wrote before.
 """
 import json
+import os
+import sys
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from casebook_screens import DARK, ROOT, image, localised, node, rect, replace_child, stretch, text  # noqa: E402
 
 SERVICES = "content/scenes/Scene_Services2.json"
 RECEPTION = "content/scenes/Reception.json"
-DARK = "#3A2E28FF"
-ROOT = "Services"
 OVERLAY = ROOT + "/TutorialCanvas/TutorialOverlay"
 PAGE = OVERLAY + "/Page"
 HINT = ROOT + "/HudCanvas/TapToMoveHint"
 FACTS = ["Fact.Duck.%d" % i for i in range(1, 7)]
 
 
-def rect(size=(0, 0), position=(0, 0), anchor=(0.5, 0.5), anchor_max=None, pivot=(0.5, 0.5), scale=None):
-    fields = {"anchorMin": list(anchor), "anchorMax": list(anchor_max or anchor), "pivot": list(pivot),
-              "anchoredPosition": list(position), "sizeDelta": list(size)}
-    if scale:
-        fields["localScale"] = list(scale)
-    return {"type": "RectTransform", "fields": fields}
-
-
-def stretch():
-    return rect(anchor=(0, 0), anchor_max=(1, 1))
-
-
-def image(sprite=None, color=None, sliced=False, raycast=False):
-    fields = {"raycastTarget": raycast}
-    if sprite:
-        fields["sprite"] = sprite
-    if sliced:
-        fields["type"] = "Sliced"
-    if color:
-        fields["color"] = color
-    return {"type": "Image", "fields": fields}
-
-
-def text(size, alignment="Center", color=DARK, auto=None):
-    fields = {"text": "", "fontSize": size, "alignment": alignment, "color": color, "raycastTarget": False}
-    if auto:
-        fields.update({"enableAutoSizing": True, "fontSizeMin": auto[0], "fontSizeMax": auto[1]})
-    return {"type": "RichText", "fields": fields}
-
-
-def localised(key=""):
-    return {"type": "LocalizableTMPText", "fields": {"_key": key}}
-
-
-def node(name, components, children=None, active=True):
-    o = {"name": name}
-    if not active:
-        o["active"] = False
-    o["components"] = components
-    if children:
-        o["children"] = children
-    return o
-
-
 # --- the overlay ---------------------------------------------------------------------------------
 
 def arrow(name, x, flip):
     path = PAGE + "/" + name
-    return node(name, [rect((90, 90), (x, 60), scale=(-1, 1, 1) if flip else None),
+    box = rect((90, 90), (x, 60))
+    if flip:
+        box["fields"]["localScale"] = [-1, 1, 1]
+    return node(name, [box,
                        image("UI/Tutorial/page_arrow", raycast=True),
                        {"type": "SettingsMenuArrowButton", "fields": {"image": path}}])
 
@@ -82,10 +44,10 @@ def overlay():
     page = node("Page", [rect((1160, 900), (0, 0)), image("UI/Tutorial/panel", sliced=True, raycast=True)], [
         node("Title", [rect((640, 96), (0, 20), anchor=(0.5, 1), pivot=(0.5, 0.5)),
                        image("UI/Tutorial/title_tab", sliced=True)], [
-            node("Text", [rect((600, 84)), text(48, color="#FFFFFFFF", auto=(26, 48)), localised()])]),
-        node("Video", [rect((960, 540), (0, 80)), image(), {"type": "VideoPlayer"}], [
+            node("Text", [rect((600, 84)), text(48, color="#FFFFFFFF", auto=(26, 48)), localised("")])]),
+        node("Video", [rect((960, 540), (0, 80)), {"type": "Image", "fields": {"raycastTarget": False}}, {"type": "VideoPlayer"}], [
             node("Frame", [rect((976, 556)), image("UI/Tutorial/video_frame", sliced=True)])]),
-        node("Message", [rect((1000, 150), (0, -300)), text(40, auto=(24, 40)), localised()]),
+        node("Message", [rect((1000, 150), (0, -300)), text(40, auto=(24, 40)), localised("")]),
         node("Counter", [rect((160, 60), (90, 50), anchor=(0, 0), pivot=(0.5, 0.5)), text(34)]),
         arrow("LeftArrow", -530, True),
         arrow("RightArrow", 530, False),
@@ -127,14 +89,6 @@ def deducing_trigger():
         node("Show", [{"type": "ShowTutorialCommand", "fields": {"overlayTutorial": "tutorial_deducing"}}])]}
 
 
-def replace_child(kids, child):
-    for i, existing in enumerate(kids):
-        if existing["name"] == child["name"]:
-            kids[i] = child
-            return
-    kids.append(child)
-
-
 def child(parent, name):
     return next(c for c in parent["children"] if c["name"] == name)
 
@@ -147,8 +101,8 @@ def services():
     with open(SERVICES, encoding="utf-8") as f:
         scene = json.load(f)
     root = scene["objects"][0]
-    replace_child(root["children"], overlay())
-    replace_child(child(root, "HudCanvas").setdefault("children", []), tap_hint())
+    replace_child(root, overlay())
+    replace_child(child(root, "HudCanvas"), tap_hint())
     component(child(root, "MenuService"), "MenuService")["fields"]["tutorialOverlayMenu"] = OVERLAY
     panel = child(child(root, "InvestigateCanvas"), "InvestigateMenu")
     component(panel, "InvestigateMenu")["fields"]["inspectTutorial"] = "tutorial_inspect"
@@ -164,7 +118,7 @@ def services():
 def reception():
     with open(RECEPTION, encoding="utf-8") as f:
         scene = json.load(f)
-    replace_child(scene["objects"], deducing_trigger())
+    replace_child({"children": scene["objects"]}, deducing_trigger())
     with open(RECEPTION, "w", encoding="utf-8") as f:
         f.write(json.dumps(scene, indent=2, ensure_ascii=False) + "\n")
 
