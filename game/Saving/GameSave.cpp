@@ -9,12 +9,12 @@
 #include "engine/os/LocalClock.h"
 #include "game/BoolsAndChecks/BoolService.h"
 #include "game/Dialogue/DialogueService.h"
+#include "game/Gameplay/PlayerSystems/Achievements/AchievementService.h"
+#include "game/Gameplay/PlayerSystems/Achievements/AchievementWorldService.h"
 #include "game/Gameplay/PlayerSystems/Deductions/DeductionWordMenu.h"
 #include "game/Gameplay/PlayerSystems/Inventory/PlayerInventory.h"
 #include "game/Gameplay/Units/PlayerUnit.h"
 #include "game/InstanceAreas/InstanceService.h"
-#include "game/Saving/AchievementServiceSeam.h"
-#include "game/Saving/AchievementWorldServiceSeam.h"
 #include "game/Saving/HintAreaMenuSeam.h"
 #include "game/Saving/InterrogateMenuSeam.h"
 #include "game/UI/Scripts/InvestigationMenu/InvestigateMenu.h"
@@ -28,8 +28,6 @@ namespace {
 constexpr const char* kStillInTentFlag = "b_velt2_act3_still_in_tent";
 constexpr const char* kAct3Flag = "b_velt2_act3";
 constexpr const char* kTentArea = "Velt2_VIP_Interior";
-
-using SuspectMap = GameSave::Map<SuspectCharacter>;
 
 StateBoolData* FindFlag(std::vector<StateBoolData>& flags, const std::string& name) {
     for (StateBoolData& flag : flags)
@@ -72,12 +70,6 @@ bool SameSaved(const T& a, const T& b) {
     }
 }
 
-SuspectMap CopySuspects(const SuspectMap& suspects) {
-    SuspectMap copy;
-    for (const auto& [id, suspect] : suspects) copy.emplace(id, suspect.Copy());
-    return copy;
-}
-
 }  // namespace
 
 GameSave::GameSave(const std::string& id)
@@ -103,12 +95,12 @@ void GameSave::FillStores() {
     conversationStarts = DialogueService::SaveConversationStarts();
     conversationPlays = DialogueService::SaveConversationPlays();
     deductionSheets = DeductionWordMenu::Save();
-    suspectCharacters = CopySuspects(SuspectService::suspectCharacters);
+    suspectCharacters = SuspectService::Save();
     completedInspections = InvestigateMenu::Save();
     bools = BoolService::Save();
-    achievements = AchievementServiceSeam::Save();
+    achievements = AchievementService::Save();
     interrogationSaves = InterrogateMenuSeam::Save();
-    achievementProgress = AchievementWorldServiceSeam::Save();
+    achievementProgress = AchievementWorldService::SaveProgressData();
     hintSaves = HintAreaMenuSeam::Save();
 }
 
@@ -121,12 +113,12 @@ void GameSave::Load() {
     DialogueService::LoadConversationPlays(conversationPlays ? &*conversationPlays : nullptr);
     BoolService::Load(bools);
     DeductionWordMenu::Load(&deductionSheets);
-    SuspectService::suspectCharacters = CopySuspects(suspectCharacters);
+    SuspectService::Load(&suspectCharacters);
     InvestigateMenu::Load(completedInspections);
     PlayerInventory::LoadInventory(&inventory);
     InterrogateMenuSeam::Load(interrogationSaves);
-    AchievementWorldServiceSeam::Load(achievementProgress);
-    AchievementServiceSeam::Load(achievements);
+    AchievementWorldService::LoadProgressData(achievementProgress);
+    AchievementService::Load(achievements);
     HintAreaMenuSeam::Load(hintSaves);
 }
 

@@ -235,13 +235,18 @@ TEST_F(MainMenuFlow, TheCreditsRollOverTheMainMenuUntilBackIsPressed) {
     ASSERT_TRUE(StepUntil(MainMenuReady, 2)) << "the main menu comes back";
 }
 
-TEST_F(MainMenuFlow, AchievementsSayTheirScreenIsMissingAndStartEndsTheGame) {
+TEST_F(MainMenuFlow, AchievementsOpenTheirScreenWhoseBackReturnsAndStartEndsTheGame) {
     ASSERT_TRUE(BootToTheMainMenu());
-    engine::LogCapture log;
     Tap({960, 184});
-    StepSeconds(0.5);
-    EXPECT_TRUE(log.Contains("the achievements screen is not part of this build"));
-    EXPECT_TRUE(MainMenuReady()) << "the main menu stays";
+    StepSeconds(0.7);
+    const engine::GameObject* screen = Find("Services/AchievementCanvas/Achievements");
+    ASSERT_TRUE(screen && screen->activeInHierarchy());
+    EXPECT_FALSE(MainMenuReady()) << "the main menu made way";
+    Screenshot("achievements_from_the_main_menu");
+
+    Tap({960, 120});  // Back
+    EXPECT_TRUE(StepUntil([] { return MainMenuReady(); }, 2.0)) << "the main menu comes back";
+    EXPECT_FALSE(screen->activeInHierarchy());
     EXPECT_FALSE(engine::Application::quitRequested());
 
     PressKey("Escape");

@@ -6,6 +6,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/data/ResourceDatabase.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/RectTransform.h"
 #include "game/BoolsAndChecks/BoolService.h"
 #include "game/InputSystemPlus/Services/InputService.h"
 #include "game/InstanceAreas/InstanceService.h"
@@ -41,6 +42,15 @@ void ServicesFixture::PressKey(const std::string& name) {
     engine().devices().Push({engine::DeviceEventKind::KeyDown, 0, 0, name, 0});
     Step();
     engine().devices().Push({engine::DeviceEventKind::KeyUp, 0, 0, name, 0});
+    Step();
+}
+
+void ServicesFixture::Tap(const std::string& name) {
+    const auto corners = engine::GameObject::Find(name)->GetComponent<engine::RectTransform>()->worldCorners();
+    const glm::vec2 middle = (glm::vec2(corners[0]) + glm::vec2(corners[2])) * 0.5f;
+    engine().devices().Push({engine::DeviceEventKind::PointerDown, middle.x, middle.y, {}, 0});
+    Step();
+    engine().devices().Push({engine::DeviceEventKind::PointerUp, middle.x, middle.y, {}, 0});
     Step();
 }
 

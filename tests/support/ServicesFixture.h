@@ -22,6 +22,8 @@ protected:
     bool EnterArea(const std::string& area);
     /// Down for one frame, then up for one frame, as the input script gives a key.
     void PressKey(const std::string& name);
+    /// A finger down and up, a frame each, in the middle of the UI object found by `name`.
+    void Tap(const std::string& name);
     void StepSeconds(double seconds);
 
     static game::MenuService& Service() { return *game::MenuService::Instance; }

@@ -13,6 +13,7 @@
 #include "game/Audio/AudioService.h"
 #include "game/Dialogue/DialogueCharacter.h"
 #include "game/Dialogue/DialogueService.h"
+#include "game/Gameplay/PlayerSystems/Achievements/AchievementService.h"
 #include "game/Gameplay/Units/CrocUnit.h"
 #include "game/Gameplay/Units/CustomPather.h"
 #include "game/Gameplay/Units/IPushable.h"
@@ -202,7 +203,7 @@ void PlayerUnit::TryTurningNpcToTalk() {
     _talkingUnit = npc;
     _talkingNpcDirection = npc->currentDirection;
     npc->SetDirectionForConversation(npc->GetDirectionFromVector3(transform()->position() - npc->transform()->position()));
-    if (npc->dialogueCharacter) SuspectService::GetSuspect(*npc->dialogueCharacter).isMet = true;
+    if (npc->dialogueCharacter) SuspectService::SetMet(*npc->dialogueCharacter);
     DialogueService::OnEndedConversation.Remove(this, &PlayerUnit::ReturnNpcDirection);
     DialogueService::OnEndedConversation.Add(this, &PlayerUnit::ReturnNpcDirection);
 }
@@ -245,9 +246,10 @@ void PlayerUnit::Quack() {
     _quackSequence.OnComplete([this] { EndQuack(); });
 }
 
-// The quack's achievement ("Achievement.Scream") is unlocked here once the achievement service
-// exists; until then the quack only ends.
-void PlayerUnit::EndQuack() { _canQuack = true; }
+void PlayerUnit::EndQuack() {
+    _canQuack = true;
+    AchievementService::UnlockAchievement("Achievement.Scream");
+}
 
 void PlayerUnit::StepIdle() {
     const float input = SquaredLength(_movementDirection);

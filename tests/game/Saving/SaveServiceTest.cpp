@@ -13,7 +13,7 @@
 #include "game/Saving/SaveFormat.h"
 #include "engine/os/LocalClock.h"
 #include "game/InstanceAreas/InstanceService.h"
-#include "game/Saving/AchievementServiceSeam.h"
+#include "game/Gameplay/PlayerSystems/Achievements/AchievementService.h"
 #include "game/UI/Scripts/InvestigationMenu/InvestigateMenu.h"
 #include "game/Saving/SaveService.h"
 #include "game/UI/Scripts/SuspectMenu/SuspectService.h"
@@ -40,7 +40,7 @@ protected:
         game::InstanceService::CurrentInstance = Area("Velt2_Reception");
         game::InstanceService::PlayerSavePosition = {3.0f, 0.0f, -7.5f};
         game::InvestigateMenu::Load({"velt2_InspectionObject_GuestBook"});
-        game::AchievementServiceSeam::Load({"Achievement.WarmingUp"});
+        game::AchievementService::Load({"Achievement.WarmingUp"});
         std::tm t{};
         t.tm_year = 2025 - 1900, t.tm_mon = 0, t.tm_mday = 5, t.tm_hour = 7, t.tm_min = 3, t.tm_sec = 9;
         engine::LocalClock::Hold(t);
@@ -313,7 +313,7 @@ TEST_F(SaveSlot, TheSlotKeepsEveryStoreInTheOrderItsEntriesCameIn) {
     game::PlayerInventory::itemCounts = {{"Word_Zebra", 1}, {"Word_Apple", 2}};
     game::DialogueService::_conversationDict.clear();
     for (const char* id : {"ACT2_zoo", "ACT1_reception", "ACT1_arrival"}) game::DialogueService::_conversationDict[id].Plays = 1;
-    game::AchievementServiceSeam::Load({"Achievement.Time", "Achievement.Scream"});
+    game::AchievementService::Load({"Achievement.Time", "Achievement.Scream"});
     SaveService::CreateSave(0);
 
     const std::optional<GameSave> written = ReadSlot();

@@ -43,7 +43,9 @@ void SettingsMenuBackButton::CloseMenu() {
     _closing = true;
     AudioService::PlaySound("audio_ui_general_back");
     DisableInput();
-    MenuService::CloseSettings();
+    CloseScreen();
 }
+
+void SettingsMenuBackButton::CloseScreen() { MenuService::CloseSettings(); }
 
 }  // namespace game

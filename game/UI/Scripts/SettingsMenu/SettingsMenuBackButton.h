@@ -22,6 +22,10 @@ public:
 
     bool IsClosing() const { return _closing; }
 
+protected:
+    /// Asks the menu service to close the screen this button belongs to.
+    virtual void CloseScreen();
+
 private:
     void CloseMenu();
     void CloseButtonPressed(BaseButton* button);
