@@ -17,6 +17,7 @@ void ParticleSystem::Describe(Fields<ParticleSystem>& f) {
     f.Inherit<WorldRenderer>();
     f("duration", &ParticleSystem::duration);
     f("playOnEnable", &ParticleSystem::playOnEnable);
+    f("loop", &ParticleSystem::loop);
     f("material", &ParticleSystem::material);
     f("count", &ParticleSystem::count);
     f("spread", &ParticleSystem::spread);
@@ -38,7 +39,9 @@ void ParticleSystem::OnEnable() {
 void ParticleSystem::Update() {
     if (!playing_) return;
     elapsed_ += Engine::Current().clock().deltaTime;
-    if (elapsed_ >= duration) playing_ = false;
+    if (elapsed_ < duration) return;
+    if (loop && duration > 0.0f) elapsed_ = std::fmod(elapsed_, static_cast<double>(duration));
+    else playing_ = false;
 }
 
 void ParticleSystem::AppendDraw(DrawList& list, const glm::mat4& worldToScreen) const {

@@ -4,7 +4,8 @@
 // its object becomes active if `playOnEnable` is set, or when Play is called. While it plays,
 // `count` flecks of its colour spread on the ground from its centre to `spread` world units and
 // fade out. `material` names the look of its flecks and may be swapped at run time (a grass burst
-// takes the name of the ground it rises from).
+// takes the name of the ground it rises from). A looping system starts its burst again each time
+// one ends, until it is stopped.
 #include <string>
 
 #include "engine/data/Fields.h"
@@ -16,6 +17,7 @@ class ParticleSystem : public WorldRenderer {
 public:
     float duration = 1.0f;
     bool playOnEnable = false;
+    bool loop = false;
     std::string material;
     int count = 8;
     float spread = 0.5f;

@@ -130,6 +130,7 @@ void DoorObject::TryUnlock() {
 }
 
 void DoorObject::OpenDoor() {
+    _handedOver = false;
     PlayerUnit* player = PlayerUnit::Instance.get();
     if (_fakeDoor) {
         if (player) player->DisableMovement = true;
@@ -151,7 +152,8 @@ void DoorObject::WalkToThreshold() {
         return;
     }
     // Without a swing to carry it, the end of the walk comes at the same moment on its own.
-    engine::Tweens::DelayedCall(kThresholdReachedAt, [this] { EndThresholdWalk(); }).SetLink(this);
+    _thresholdCall.Kill();
+    _thresholdCall = engine::Tweens::DelayedCall(kThresholdReachedAt, [this] { EndThresholdWalk(); }).SetLink(this);
 }
 
 void DoorObject::StartSwing() {
@@ -174,13 +176,16 @@ void DoorObject::LeaveForArea() {
         HandOverToArea();
         return;
     }
-    engine::Tweens::DelayedCall(kAreaHandOverDelay, [this] { HandOverToArea(); }, engine::TweenTime::Unscaled)
-        .SetLink(this);
+    _handOverCall.Kill();
+    _handOverCall =
+        engine::Tweens::DelayedCall(kAreaHandOverDelay, [this] { HandOverToArea(); }, engine::TweenTime::Unscaled)
+            .SetLink(this);
 }
 
 // A door without a teleport point name places the follower beside the detective, not at a
 // point of the new area's door service.
-void DoorObject::HandOverToArea() const {
+void DoorObject::HandOverToArea() {
+    _handedOver = true;
     EnterNewAreaDirection = exitDirection;
     const std::optional<std::string> pointName =
         teleportPositionName.empty() ? std::nullopt : std::optional<std::string>(teleportPositionName);
@@ -226,14 +231,25 @@ void DoorObject::GiveBackControl() {
     MenuService::PauseMenuUsable = true;
 }
 
+// A passage already under way is ended rather than repeated: an area door whose hand-over is
+// still waiting hands over now and never again, and one that has handed over does nothing more.
 void DoorObject::ChangeRoomInstantly() {
     if (TeleportToArea) {
-        HandOverToArea();
+        _handOverCall.Kill();
+        if (!_handedOver) HandOverToArea();
         return;
     }
-    ResolveTeleportPoint();
-    if (PlayerUnit* player = PlayerUnit::Instance.get()) player->TeleportToPosition(teleportPosition, exitDirection);
-    if (CameraFollow::Instance) CameraFollow::Instance->ChangeRoom(roomID, true);
+    const bool passing = _openSequence.IsActive();
+    if (passing) {
+        // The swing, the walk's end and the arrival would otherwise still come, and the walk's end
+        // would take the detective's movement away after control came back.
+        _openSequence.Kill();
+        _rotateSequence.Kill();
+        _thresholdCall.Kill();
+        EndThresholdWalk();
+    }
+    ArriveWithinArea();
+    if (passing) GiveBackControl();
 }
 
 // --- the swing -------------------------------------------------------------------------------

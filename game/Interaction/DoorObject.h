@@ -19,6 +19,7 @@
 #include "engine/data/Fields.h"
 #include "engine/data/Record.h"
 #include "engine/tween/Sequence.h"
+#include "engine/tween/Tween.h"
 #include "game/Gameplay/Units/MovingUnit.h"
 #include "game/InstanceAreas/ISavable.h"
 #include "game/InstanceAreas/SavableRegistry.h"
@@ -72,7 +73,8 @@ public:
     engine::Sequence OpenDoorAnimation(bool isRight, bool shouldSound);
     engine::Sequence OpenCurtainDoor();
     engine::Sequence CloseDoorAnimation(bool shouldSound);
-    /// The end of a passage at once, for a scripted door walk that is skipped.
+    /// The end of a passage at once, for a scripted door walk that is skipped: the area changes
+    /// or the detective arrives once, however far the passage had got.
     void ChangeRoomInstantly();
     void SetFakeDoor() { _fakeDoor = true; }
     bool isFakeDoor() const { return _fakeDoor; }
@@ -88,7 +90,7 @@ private:
     void StartSwing();
     void EndThresholdWalk() const;
     void LeaveForArea();
-    void HandOverToArea() const;
+    void HandOverToArea();
     void PassWithinArea();
     void ResolveTeleportPoint();
     void ArriveWithinArea();
@@ -97,6 +99,9 @@ private:
 
     engine::Sequence _openSequence;
     engine::Sequence _rotateSequence;
+    engine::Tween _handOverCall;
+    engine::Tween _thresholdCall;
+    bool _handedOver = false;
     bool _fakeDoor = false;
 };
 
