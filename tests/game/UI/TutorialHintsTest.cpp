@@ -1,4 +1,4 @@
-// The loading screen's duck facts and the tapping hand, on small scenes: every fact once per
+// The loading screen's duck facts, the tapping hand and the movement prompt box, on small scenes: every fact once per
 // cycle, a new cycle never opening with the fact just shown; the hand's taps and rings, and its
 // return to where it started when switched off.
 #include <gtest/gtest.h>
@@ -12,7 +12,9 @@
 #include "engine/ui/RectTransform.h"
 #include "game/Localization/LocalizableTMPText.h"
 #include "game/UI/Scripts/Hud/Tutorial/AnimatePointerFinger.h"
+#include "game/Triggers/Sequences/CustomCommands/ShowMoveTutorialCommand.h"
 #include "game/UI/Scripts/Hud/Tutorial/DuckFact.h"
+#include "game/UI/Scripts/Hud/Tutorial/TutorialBox.h"
 #include "tests/support/EngineFixture.h"
 
 namespace {
@@ -77,6 +79,20 @@ TEST_F(TutorialHints, TheHandTapsWithRingsAndGoesBackWhereItStartedWhenSwitchedO
     EXPECT_EQ(hand->anchoredPosition(), glm::vec2(20.0f, 40.0f));
     EXPECT_EQ(ring1->color().a, 0.0f);
     EXPECT_EQ(ring1->rectTransform()->localScale().x, 1.0f);
+}
+
+TEST_F(TutorialHints, TheMovePromptBoxSwitchesItselfOffWhenAskedAndOtherwiseFollowsTheControls) {
+    LoadScene("Box", R"({"objects": [
+        {"name": "Box", "components": [{"type": "TutorialBox", "fields": {"keyboardMovePrompt": "Box/Keys",
+            "gamepadMovePrompt": "Box/Pad", "interactPrompt": "Box/Interact"}}], "children": [
+            {"name": "Keys", "active": false}, {"name": "Pad", "active": false}, {"name": "Interact", "active": false}]},
+        {"name": "Command", "components": [{"type": "ShowMoveTutorialCommand", "fields": {"tutorial": "Box"}}]}]})");
+    engine::GameObject* box = engine::GameObject::Find("Box");
+    box->GetComponent<game::TutorialBox>()->UpdateMovePrompt(nullptr);
+    EXPECT_TRUE(engine::GameObject::Find("Box/Keys")) << "no pad: the keyboard prompt";
+    EXPECT_FALSE(engine::GameObject::Find("Box/Pad"));
+    engine::GameObject::Find("Command")->GetComponent<game::ShowMoveTutorialCommand>()->Execute();
+    EXPECT_FALSE(box->activeSelf()) << "never shown on this build";
 }
 
 }  // namespace
