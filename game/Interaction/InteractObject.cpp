@@ -9,6 +9,7 @@
 #include "engine/data/TypeRegistry.h"
 #include "engine/physics/Collider.h"
 #include "engine/ui/Image.h"
+#include "game/BoolsAndChecks/BoolService.h"
 #include "game/BoolsAndChecks/StateCheck.h"
 #include "game/Dialogue/DialogueCharacter.h"
 #include "game/Dialogue/DialogueService.h"
@@ -16,9 +17,11 @@
 #include "game/Interaction/InteractDot.h"
 #include "game/Interaction/InteractDotButton.h"
 #include "game/Interaction/InteractionChecker.h"
+#include "game/UI/Scripts/Interrogate/InterrogateSO.h"
 #include "game/UI/Scripts/InvestigationMenu/InvestigateMenu.h"
 #include "game/Triggers/Sequences/TriggerService.h"
 #include "game/UI/Scripts/MenuService.h"
+#include "game/UI/Scripts/SuspectMenu/SuspectService.h"
 
 namespace game {
 
@@ -55,6 +58,7 @@ void InteractObject::Describe(engine::Fields<InteractObject>& f) {
     f("inspectStateCheck", &InteractObject::inspectStateCheck);
     f("dontInterat", &InteractObject::dontInterat);
     f("dialogueCharacter", &InteractObject::dialogueCharacter);
+    f("interrogationSO", &InteractObject::interrogationSO);
     f("specialPasswordMenu", &InteractObject::specialPasswordMenu);
 }
 
@@ -139,13 +143,18 @@ void InteractObject::HideMessage() {
     if (interactDot) interactDot->Hide();
 }
 
+// A combination lock is inspected on its own, without a picture: its dot shows too, or a touch
+// screen could never open it.
 bool InteractObject::CanInspect() const {
+    if (specialPasswordMenu) return true;
     return inspectionObject && inspectStateCheck && inspectStateCheck->Output();
 }
 
-// No object carries a question set until the interrogation exists, so none offers the
-// interrogate dot yet.
-bool InteractObject::CanInterrogate() const { return false; }
+// A character is questioned only once the story opens interrogation and the detective has met it.
+bool InteractObject::CanInterrogate() const {
+    if (!interrogationSO || !BoolService::CheckBool("b_can_interrogate")) return false;
+    return !dialogueCharacter || SuspectService::GetSuspect(*dialogueCharacter).isMet;
+}
 
 void InteractObject::SetGrey(engine::Image* dot, bool grey) const {
     if (dot) dot->setSprite(grey ? bigDotGrey : bigDot);
@@ -164,6 +173,11 @@ bool InteractObject::HasDoneInteractions() {
         SetGrey(bigDotInspect, inspected);
         done = done && inspected;
     }
+    if (interrogationSO) {
+        const bool questionsLeft = interrogationSO->IsThereAvailableConversation();
+        SetGrey(bigDotInterrogate, !questionsLeft);
+        done = done && !questionsLeft;
+    }
     return done;
 }
 
@@ -179,6 +193,7 @@ bool InteractObject::DoAction(InteractType type) {
         TriggerService::PlayTrigger(triggerName);
     } else if (type == InteractType::Evidence) {
         if (!CanInterrogate()) return false;
+        MenuService::OpenInterrogateMenu(this, interrogationSO);
     } else if (type == InteractType::Inspect) {
         if (specialPasswordMenu) specialPasswordMenu->SetActive(true);
         else if (!CanInspect()) return false;

@@ -30,6 +30,7 @@ namespace game {
 class DialogueCharacter;
 class InteractDot;
 class InteractDotButton;
+class InterrogateSO;
 class StateCheck;
 
 class InteractObject : public engine::Behaviour, public engine::PhysicsListener {
@@ -64,6 +65,8 @@ public:
     /// Every action is refused.
     bool dontInterat = false;
     DialogueCharacter* dialogueCharacter = nullptr;
+    /// The questions interrogate opens, or none.
+    const InterrogateSO* interrogationSO = nullptr;
     /// A combination lock's menu object: inspect activates it instead of opening a picture.
     engine::GameObject* specialPasswordMenu = nullptr;
     /// Raised after an accepted action.

@@ -16,7 +16,7 @@
 #include "game/Gameplay/Units/PlayerUnit.h"
 #include "game/InstanceAreas/InstanceService.h"
 #include "game/Saving/HintAreaMenuSeam.h"
-#include "game/Saving/InterrogateMenuSeam.h"
+#include "game/UI/Scripts/Interrogate/InterrogateMenu.h"
 #include "game/UI/Scripts/InvestigationMenu/InvestigateMenu.h"
 #include "game/Saving/SaveSchema.h"
 #include "game/UI/Scripts/SuspectMenu/SuspectService.h"
@@ -99,7 +99,7 @@ void GameSave::FillStores() {
     completedInspections = InvestigateMenu::Save();
     bools = BoolService::Save();
     achievements = AchievementService::Save();
-    interrogationSaves = InterrogateMenuSeam::Save();
+    interrogationSaves = InterrogateMenu::Save();
     achievementProgress = AchievementWorldService::SaveProgressData();
     hintSaves = HintAreaMenuSeam::Save();
 }
@@ -116,7 +116,7 @@ void GameSave::Load() {
     SuspectService::Load(&suspectCharacters);
     InvestigateMenu::Load(completedInspections);
     PlayerInventory::LoadInventory(&inventory);
-    InterrogateMenuSeam::Load(interrogationSaves);
+    InterrogateMenu::Load(interrogationSaves);
     AchievementWorldService::LoadProgressData(achievementProgress);
     AchievementService::Load(achievements);
     HintAreaMenuSeam::Load(hintSaves);

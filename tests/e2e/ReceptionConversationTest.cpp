@@ -23,6 +23,7 @@
 #include "game/Utility/LanguageData.h"
 #include "game/UI/Scripts/MenuService.h"
 #include "game/Utility/SettingsService.h"
+#include "tests/support/German.h"
 #include "tests/support/ReceptionScene.h"
 
 namespace {
@@ -191,10 +192,7 @@ TEST_F(ReceptionTalk, LaterEndsWithTheSonsHappyNotesAndResumesAtTheWelcome) {
 
 TEST_F(ReceptionTalk, InGermanTheLinesAndOptionsComeFromTheGermanTables) {
     StartScreenshots();
-    game::LocalizationService::AvailableLanguages.push_back("German");
-    game::LocalizationService::_languageData["German"] = engine::Resources::Load<game::LanguageData>("German");
-    game::SettingsService::Instance().CurrentLanguage = "German";
-    game::LocalizationService::LoadLanguage("German");
+    testsupport::UseGerman();
     Play(kBeavers);
     ASSERT_TRUE(FinishTyping());
     EXPECT_EQ(Shown(), "Willkommen in Reedwater! Bitte tragen Sie sich ins G\xC3\xA4stebuch ein.");
@@ -205,8 +203,7 @@ TEST_F(ReceptionTalk, InGermanTheLinesAndOptionsComeFromTheGermanTables) {
                                                           "Darf ich das G\xC3\xA4stebuch sehen?", "Sp\xC3\xA4ter"}));
     Step(70);  // the skip's fade has lifted
     Shoot("06_options_german");
-    game::SettingsService::Instance().CurrentLanguage = "English";
-    game::LocalizationService::Reset();
+    testsupport::BackToEnglish();
 }
 
 }  // namespace

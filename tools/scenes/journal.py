@@ -33,7 +33,7 @@ WHITE = "#FFFFFFFF"
 # (object name, tab class, sprite of its icon, colour of the chosen tab)
 TABS = [
     ("DeductionsTab", "DeductionTopBarButton", "UI/Journal/icon_deductions", "#7EB6DDFF"),
-    ("SuspectsTab", "JournalTopBarButton", "UI/Journal/icon_suspects", "#E59A9AFF"),
+    ("SuspectsTab", "SuspectTopBarButton", "UI/Journal/icon_suspects", "#E59A9AFF"),
     ("EvidenceTab", "JournalTopBarButton", "UI/Journal/icon_evidence", "#EFC36AFF"),
     ("MapTab", "JournalTopBarButton", "UI/Journal/icon_map", "#9BCB7AFF"),
 ]

@@ -29,9 +29,11 @@
 #include "game/UI/Scripts/InvestigationMenu/InvestigateMenu.h"
 #include "game/Triggers/Sequences/TriggerService.h"
 #include "game/UI/Scripts/MainMenu/PauseBGFade.h"
+#include "game/UI/Scripts/Interrogate/InterrogateMenu.h"
 #include "game/UI/Scripts/PasswordMenu/PasswordMenu.h"
 #include "game/UI/Scripts/PlayerMenu/ConfirmMenu.h"
 #include "game/UI/Scripts/PlayerMenu/Journal/JournalMenu.h"
+#include "game/UI/Scripts/SuspectMenu/SuspectService.h"
 #include "game/UI/Scripts/PlayerMenu/GetItem/GetItemMenu.h"
 #include "game/Utility/DevConsole/ConsoleCommander.h"
 #include "game/Utility/ServiceSingleton.h"
@@ -72,9 +74,8 @@ bool RootActive(const InvestigateMenu* panel) {
 
 bool Turning(const MenuInput* menu) { return menu && menu->IsTurningOnOrOff(); }
 
-// The screens whose classes are still to come: the journal's pages and the interrogation's
-// questions. Each opener that
-// needs one of them changes nothing and says so in the engine log.
+// The screens whose classes are still to come (the hint book): an opener that needs one changes
+// nothing and says so in the engine log.
 bool RefuseScreenNotBuilt(std::string_view screen) {
     engine::Log::Warning("MenuService: " + std::string(screen) + " is not part of this build; nothing opens");
     return false;
@@ -169,9 +170,10 @@ bool MenuService::IsInMenu() {
     if (!self) return false;
     if (RootActive(self->investigateMenu)) return true;
     MenuInput* popup = self->getItemMenu;
-    for (const MenuInput* menu : {self->pauseMenu, self->settingsMenu, popup, self->interrogateMenu,
-                                  static_cast<MenuInput*>(self->tutorialOverlayMenu), self->achievementMenu,
-                                  self->hintListMenu})
+    MenuInput* questions = self->interrogateMenu;
+    MenuInput* tutorial = self->tutorialOverlayMenu;
+    for (const MenuInput* menu : {self->pauseMenu, self->settingsMenu, popup, questions, tutorial,
+                                  self->achievementMenu, self->hintListMenu})
         if (RootActive(menu)) return true;
     return self->_inMenu;
 }
@@ -304,6 +306,8 @@ bool MenuService::ToggleJournal() {
     playerMenu->TurnOn();
     PlaySound("audio_ui_book_open");
     EnterMenu(true);
+    // A name that can be completed now takes the journal straight to the suspect page.
+    if (SuspectService::CanCompleteAnyName()) playerMenu->SwitchMenu(JournalMenu::kSuspectsPage, false, 0);
     return true;
 }
 
@@ -358,8 +362,18 @@ void MenuService::OpenInvestigateMenu(const engine::Template* picture) {
     self->_rememberedPicture = nullptr;
 }
 
-void MenuService::OpenInterrogateMenu(InteractObject* /*interactObject*/, const InterrogateSO* /*interrogateSO*/) {
-    RefuseScreenNotBuilt("the interrogation");
+void MenuService::OpenInterrogateMenu(InteractObject* /*interactObject*/, const InterrogateSO* interrogateSO) {
+    MenuService* self = Instance.get();
+    if (!self || !interrogateSO) return;
+    InterrogateMenu* menu = self->interrogateMenu;
+    if (!menu) {
+        engine::Log::Warning("MenuService: the services scene holds no interrogation menu");
+        return;
+    }
+    (menu->baseObject ? menu->baseObject : menu->gameObject())->SetActive(true);
+    menu->Setup(*interrogateSO);
+    self->_inMenu = true;
+    self->TakeWorldControls();
 }
 
 void MenuService::HideInterrogateMenu() {
@@ -370,7 +384,10 @@ void MenuService::HideInterrogateMenu() {
 
 void MenuService::ReshowInterrogateMenu() {
     DialogueService::OnEndedConversation.Remove(this, &MenuService::ReshowInterrogateMenu);
-    RefuseScreenNotBuilt("the interrogation");
+    if (!interrogateMenu) return;
+    interrogateMenu->ReOpenMenu();
+    _inMenu = true;
+    TakeWorldControls();
 }
 
 void MenuService::CloseInterrogateMenu(bool hiding) {

@@ -28,6 +28,7 @@ namespace game {
 class ConfirmMenu;
 class GetItemMenu;
 class InteractObject;
+class InterrogateMenu;
 class InterrogateSO;
 class InvestigateMenu;
 class InventoryItem;
@@ -61,11 +62,12 @@ public:
     InvestigateMenu* investigateMenu = nullptr;
     /// The journal.
     JournalMenu* playerMenu = nullptr;
-    // Screens of later parts of the game, held as their menu base until their own classes land
-    // (the interrogation and the hint book).
-    MenuInput* interrogateMenu = nullptr;
-    MenuInput* hintListMenu = nullptr;
+    /// The question pictures of the interrogation.
+    InterrogateMenu* interrogateMenu = nullptr;
+    /// The tutorial overlay.
     OverlayTutorialBox* tutorialOverlayMenu = nullptr;
+    /// The hint book, held as its menu base until its own class lands.
+    MenuInput* hintListMenu = nullptr;
     /// The cutscene videos' subtitle label and its outline copy.
     engine::RichText* videoSubtitles = nullptr;
     engine::RichText* videoSubtitlesOutline = nullptr;

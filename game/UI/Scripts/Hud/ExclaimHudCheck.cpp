@@ -41,8 +41,10 @@ bool ExclaimHudCheck::SomeSuspectCanBeNamed() {
             continue;
         }
         if (SuspectService::CheckForCorrect(character)) continue;
-        // The suspect page's naming rule decides the rest once it is part of the game.
-        (void)record;
+        if (SuspectService::CheckCanComplete(*character)) {
+            canName = true;
+            break;
+        }
     }
     for (const std::string& id : unknown) SuspectService::suspectCharacters.erase(id);
     return canName;
