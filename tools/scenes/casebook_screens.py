@@ -205,20 +205,29 @@ def replace_child(parent, child):
     kids.append(child)
 
 
-def main():
+def load_scene():
     with open(SCENE, encoding="utf-8") as f:
-        scene = json.load(f)
+        return json.load(f)
+
+
+def save_scene(scene, templates):
+    """Writes the scene back, and each (name, record) of `templates` to content/resources/UI/."""
+    with open(SCENE, "w", encoding="utf-8") as f:
+        f.write(json.dumps(scene, indent=2) + "\n")
+    for name, record in templates:
+        with open("content/resources/UI/%s.json" % name, "w", encoding="utf-8") as f:
+            f.write(json.dumps(record, indent=1) + "\n")
+
+
+def main():
+    scene = load_scene()
     services = scene["objects"][0]
     replace_child(services, get_item_canvas())
     remove_child(services, "DeductionCanvas")  # the journal's deduction page holds the sheet now
     for child in services["children"]:
         if child["name"] == "MenuService":
             child["components"][0]["fields"]["getItemMenu"] = ROOT + "/GetItemCanvas/GetItem"
-    with open(SCENE, "w", encoding="utf-8") as f:
-        f.write(json.dumps(scene, indent=2) + "\n")
-    for name, record in (("DeductionWordButton", word_button_template()), ("WordPickerOption", picker_option_template())):
-        with open("content/resources/UI/%s.json" % name, "w", encoding="utf-8") as f:
-            f.write(json.dumps(record, indent=1) + "\n")
+    save_scene(scene, (("DeductionWordButton", word_button_template()), ("WordPickerOption", picker_option_template())))
 
 
 if __name__ == "__main__":

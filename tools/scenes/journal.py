@@ -13,19 +13,20 @@ Run from the repository root after tools/scenes/casebook_screens.py:
 Running it again replaces what it wrote before.
 """
 import importlib
-import json
 import os
 import sys
 
+sys.dont_write_bytecode = True  # no cache folder beside the generators
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
-from casebook_screens import (COLOURS, DARK, ROOT, SCENE, click_blocker, image, localised, node,  # noqa: E402
-                              picker, rect, remove_child, replace_child, sheet, stretch, text)
+from casebook_screens import (COLOURS, DARK, ROOT, click_blocker, image, load_scene, localised, node,  # noqa: E402
+                              picker, rect, replace_child, save_scene, sheet, stretch, text)
 
 CANVAS = ROOT + "/JournalCanvas"
 JOURNAL = CANVAS + "/Journal"
 BOOK = JOURNAL + "/Book"
 LIST = BOOK + "/DeductionPage/List"
+OVERLAY = JOURNAL + "/Overlay"
 PAPER = "#F8F0DEFF"
 UNSELECTED_TAB = "#E8DCC4FF"
 WHITE = "#FFFFFFFF"
@@ -108,7 +109,7 @@ def deduction_page():
     return [
         listing,
         node("Gutter", [rect((6, 720), (680, -160), anchor=(0, 1), pivot=(0.5, 1)), image("", color="#D9C9A8FF")]),
-        sheet(at + "/Sheet", JOURNAL + "/Picker", size=(1040, 740), position=(340, -150)),
+        sheet(at + "/Sheet", OVERLAY + "/Picker", size=(1040, 740), position=(340, -150)),
     ]
 
 
@@ -243,8 +244,11 @@ def journal():
         arrow("LeftArrow", -760, True),
         arrow("RightArrow", 760, False),
         node("Prompts", [rect((300, 50), (0, 30), anchor=(0.5, 0), pivot=(0.5, 1)), text(28, value="Esc")]),
-        click_blocker(JOURNAL + "/ClickBlocker"),
-        picker(JOURNAL + "/Picker", JOURNAL + "/ClickBlocker"),
+        # The picker places itself by the middle of a parent that fills the journal.
+        node("Overlay", [stretch()], [
+            click_blocker(OVERLAY + "/ClickBlocker"),
+            picker(OVERLAY + "/Picker", OVERLAY + "/ClickBlocker"),
+        ]),
     ], active=False)
 
 
@@ -272,21 +276,15 @@ def journal_button():
 
 
 def main():
-    with open(SCENE, encoding="utf-8") as f:
-        scene = json.load(f)
+    scene = load_scene()
     services = scene["objects"][0]
-    remove_child(services, "DeductionCanvas")
     replace_child(services, self_paths(journal_canvas(), ROOT))
     for child in services["children"]:
         if child["name"] == "HudCanvas":
             replace_child(child, self_paths(journal_button(), ROOT + "/HudCanvas"))
         if child["name"] == "MenuService":
             child["components"][0]["fields"]["playerMenu"] = JOURNAL
-    with open(SCENE, "w", encoding="utf-8") as f:
-        f.write(json.dumps(scene, indent=2) + "\n")
-    for name, record in (("DeductionListRow", list_row_template()), ("DeductionListClueWord", clue_word_template())):
-        with open("content/resources/UI/%s.json" % name, "w", encoding="utf-8") as f:
-            f.write(json.dumps(record, indent=1) + "\n")
+    save_scene(scene, (("DeductionListRow", list_row_template()), ("DeductionListClueWord", clue_word_template())))
 
 
 if __name__ == "__main__":

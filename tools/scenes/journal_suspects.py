@@ -8,7 +8,7 @@ the character under the finger, and the two prompts. Each slot is a card with th
 face (a question mark until met), a first-name and a last-name button, the tick and cross that
 rise when a name is judged, the star burst of a right name and, for the crocodile's slot, the
 exclamation marks of its naming tutorial. The page shares the journal's word picker, which lies
-beside the book under the journal object ("<journal>/Picker").
+beside the book in the journal's overlay ("<journal>/Overlay/Picker").
 
 Run from the repository root to write the slot template: python3 tools/scenes/journal_suspects.py
 """
@@ -111,7 +111,7 @@ def grid(at):
     menu = {"type": "SuspectScrollGrid", "fields": {
         "content": here + "/Content", "scrollView": here, "slotTemplate": TEMPLATE, "rowLength": ROW_LENGTH,
         "xOffset": X_OFFSET, "yOffset": Y_OFFSET, "xPadding": X_PADDING, "yPadding": Y_PADDING,
-        "gridCount": GRID_COUNT, "wordPopupMenu": journal_of(at) + "/Picker", "suspectViewArea": at + "/View",
+        "gridCount": GRID_COUNT, "wordPopupMenu": journal_of(at) + "/Overlay/Picker", "suspectViewArea": at + "/View",
         "selectPrompt": at + "/SelectPrompt", "enlargePrompt": at + "/EnlargePrompt"}}
     return node("Grid", [rect((1100, 680), (-290, -30)), image("UI/Deduction/word_slot", color="#FFFFFF00"),
                          {"type": "Mask", "fields": {"showMaskGraphic": False}}, menu], [

@@ -82,7 +82,9 @@ void DeductionListButton::ClearClueWords() {
 
 void DeductionListButton::ExpandButton(bool expand) {
     if (!allClueArea || !deductionSO || IsExpanded() == expand) return;
-    if (IsSolved() && !completeJustNow) return;
+    // A solved row never expands; one that is open when its deduction gets solved elsewhere must
+    // still fold away, or the next deduction shown in the row inherits its words.
+    if (expand && IsSolved() && !completeJustNow) return;
     const float heightBefore = allClueArea->size().y;
     allClueArea->gameObject()->SetActive(expand);
     if (!expand) {

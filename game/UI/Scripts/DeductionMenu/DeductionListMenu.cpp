@@ -82,10 +82,10 @@ void DeductionListMenu::ReopenLastSolvedInLaterAct(Listing& listing) {
 }
 
 void DeductionListMenu::ForgetOldRows() {
+    SetButtonAttachedToSubMenu(nullptr);
     for (const auto& [cell, row] : buttons)
         if (row && engine::IsAlive(row)) row->OnExpandButton.Remove(this, &DeductionListMenu::ExpandListMenuDown);
     buttons.clear();
-    _buttonAttachedToSubMenu = nullptr;
 }
 
 void DeductionListMenu::PlaceRows(const Listing& listing) {

@@ -3,6 +3,7 @@
 #include "engine/data/TypeRegistry.h"
 #include "game/Gameplay/PlayerSystems/Deductions/DeductionWordMenu.h"
 #include "game/UI/Scripts/DeductionMenu/DeductionListMenu.h"
+#include "game/UI/Scripts/SuspectMenu/SuspectNameVerticalList.h"
 
 namespace game {
 
@@ -17,11 +18,13 @@ void DeductionTopBarButton::OnEnable() {
     JournalTopBarButton::OnEnable();
     CheckDeductionsExclaimation();
     DeductionWordMenu::OnCompleteDeduction.Add(this, &DeductionTopBarButton::CheckDeductionsExclaimation);
+    SuspectNameVerticalList::OnCompleteName.Add(this, &DeductionTopBarButton::CheckDeductionsExclaimation);
 }
 
 void DeductionTopBarButton::OnDisable() {
     JournalTopBarButton::OnDisable();
     DeductionWordMenu::OnCompleteDeduction.Remove(this, &DeductionTopBarButton::CheckDeductionsExclaimation);
+    SuspectNameVerticalList::OnCompleteName.Remove(this, &DeductionTopBarButton::CheckDeductionsExclaimation);
 }
 
 void DeductionTopBarButton::CheckDeductionsExclaimation() {

@@ -8,6 +8,7 @@
 #include "game/Dialogue/CharactersService.h"
 #include "game/Gameplay/PlayerSystems/Deductions/DeductionWordMenu.h"
 #include "game/UI/Scripts/DeductionMenu/DeductionListMenu.h"
+#include "game/UI/Scripts/SuspectMenu/SuspectNameVerticalList.h"
 #include "game/UI/Scripts/SuspectMenu/SuspectService.h"
 
 namespace game {
@@ -22,9 +23,13 @@ void ExclaimHudCheck::Describe(engine::Fields<ExclaimHudCheck>& f) {
 void ExclaimHudCheck::OnEnable() {
     CheckExclaimation();
     DeductionWordMenu::OnCompleteDeduction.Add(this, &ExclaimHudCheck::CheckExclaimation);
+    SuspectNameVerticalList::OnCompleteName.Add(this, &ExclaimHudCheck::CheckExclaimation);
 }
 
-void ExclaimHudCheck::OnDisable() { DeductionWordMenu::OnCompleteDeduction.Remove(this, &ExclaimHudCheck::CheckExclaimation); }
+void ExclaimHudCheck::OnDisable() {
+    DeductionWordMenu::OnCompleteDeduction.Remove(this, &ExclaimHudCheck::CheckExclaimation);
+    SuspectNameVerticalList::OnCompleteName.Remove(this, &ExclaimHudCheck::CheckExclaimation);
+}
 
 void ExclaimHudCheck::CheckExclaimation() {
     const bool on = SomeSuspectCanBeNamed() || (deductionListMenu && deductionListMenu->AnyOpenDeductionHasAllWords());

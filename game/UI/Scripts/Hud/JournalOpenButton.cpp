@@ -20,16 +20,7 @@ void JournalOpenButton::Describe(engine::Fields<JournalOpenButton>& f) {
 }
 
 void JournalOpenButton::Start() {
-    if (prompt) prompt->SetActive(false);
-    if (rectTransform) {
-        rectTransform->setAnchors(kCorner, kCorner);
-        rectTransform->setPivot(kCorner);
-        rectTransform->setLocalScale(glm::vec3(kScale));
-    }
-    if (hudElement) {
-        hudElement->hidePosition = kHidePosition;
-        hudElement->showPosition = kShowPosition;
-    }
+    TakeHudPlace({kCorner, kScale, kHidePosition, kShowPosition}, prompt, rectTransform, hudElement);
 }
 
 void JournalOpenButton::OnEnable() {

@@ -17,16 +17,7 @@ void PauseOpenButton::Describe(engine::Fields<PauseOpenButton>& f) {
 }
 
 void PauseOpenButton::Start() {
-    if (prompt) prompt->SetActive(false);
-    if (rectTransform) {
-        rectTransform->setAnchors(kCorner, kCorner);
-        rectTransform->setPivot(kCorner);
-        rectTransform->setLocalScale(glm::vec3(kScale));
-    }
-    if (hudElement) {
-        hudElement->hidePosition = kHidePosition;
-        hudElement->showPosition = kShowPosition;
-    }
+    TakeHudPlace({kCorner, kScale, kHidePosition, kShowPosition}, prompt, rectTransform, hudElement);
 }
 
 void PauseOpenButton::Press() { MenuService::CheckToPause(); }

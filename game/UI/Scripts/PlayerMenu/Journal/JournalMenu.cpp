@@ -85,7 +85,7 @@ void JournalMenu::OnEnable() {
 }
 
 void JournalMenu::OnDisable() {
-    _switchSequence.Complete();
+    _switchSequence.Complete(true);
     TopBarMenu::OnDisable();
     _turnSequence.Kill();
     UnsubscribeCloseButtons();
@@ -111,7 +111,7 @@ void JournalMenu::CloseMenu(BaseButton*) { MenuService::CheckToPlayerMenu(); }
 
 void JournalMenu::SwitchMenu(int menu, bool playSound, int direction) {
     TopBarMenu::SwitchMenu(menu, playSound, direction);
-    _switchSequence.Complete();
+    _switchSequence.Complete(true);
     if (_oldPage) SetObjectActive(_oldPage, false);
     _switchSequence = engine::Tweens::CreateSequence();
     _switchSequence.SetUnscaled().SetLink(this);

@@ -3,6 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/data/TypeRegistry.h"
 #include "game/Dialogue/DialogueCharacter.h"
+#include "game/UI/Scripts/Interrogate/InterrogateSO.h"
 #include "game/UI/Scripts/PlayerMenu/Map/MapMarks.h"
 #include "game/UI/Scripts/SuspectMenu/SuspectService.h"
 
@@ -20,6 +21,7 @@ void SetActive(engine::GameObject* object, bool active) {
 
 void MapPortrait::Describe(engine::Fields<MapPortrait>& f) {
     f("character", &MapPortrait::character);
+    f("interrogation", &MapPortrait::interrogation);
     f("inspection", &MapPortrait::inspection);
     f("portrait", &MapPortrait::portrait);
     f("question", &MapPortrait::question);
@@ -35,7 +37,8 @@ void MapPortrait::OnEnable() {
 }
 
 bool MapPortrait::SomethingLeftToDo() const {
-    return MapMarks::IsConversationUnplayed(conversation) || MapMarks::IsInspectionLeft(inspection);
+    return (interrogation && interrogation->IsThereAvailableConversation()) ||
+           MapMarks::IsConversationUnplayed(conversation) || MapMarks::IsInspectionLeft(inspection);
 }
 
 }  // namespace game

@@ -16,10 +16,12 @@ class TextAsset;
 namespace game {
 
 class DialogueCharacter;
+class InterrogateSO;
 
 class MapPortrait : public engine::Behaviour {
 public:
     const DialogueCharacter* character = nullptr;
+    const InterrogateSO* interrogation = nullptr;
     std::string inspection;
     engine::GameObject* portrait = nullptr;
     engine::GameObject* question = nullptr;
