@@ -24,6 +24,7 @@ void Image::Describe(Fields<Image>& f) {
     f("fillClockwise", &Image::fillClockwise);
     f("fillCenter", &Image::fillCenter);
     f("pixelsPerUnitMultiplier", &Image::pixelsPerUnitMultiplier);
+    f("preserveAspect", &Image::preserveAspect);
 }
 
 const Sprite* Image::sprite() const {
@@ -57,6 +58,24 @@ glm::vec2 OnScreen(const UiElement& element, const glm::vec2& unit) {
 /// Texture coordinates of a unit-square point (the picture's rows run top down).
 glm::vec2 TextureAt(const glm::vec2& unit) { return {unit.x, 1.0f - unit.y}; }
 
+/// The part of the rectangle that holds a picture of `aspect` (width / height) at its own
+/// proportions, centred.
+std::array<glm::vec2, 4> Fitted(const UiElement& element, float aspect) {
+    const auto& s = element.screen;
+    const float width = glm::length(s[3] - s[0]);
+    const float height = glm::length(s[1] - s[0]);
+    glm::vec2 used{1.0f, 1.0f};
+    if (width > 0.0f && height > 0.0f && aspect > 0.0f) {
+        const float rectAspect = width / height;
+        if (aspect > rectAspect) used.y = rectAspect / aspect;
+        else used.x = aspect / rectAspect;
+    }
+    const glm::vec2 low = (glm::vec2(1.0f) - used) * 0.5f;
+    const glm::vec2 high = low + used;
+    return {OnScreen(element, low), OnScreen(element, {low.x, high.y}), OnScreen(element, high),
+            OnScreen(element, {high.x, low.y})};
+}
+
 }  // namespace
 
 void Image::AppendDraw(DrawList& list, const UiElement& element) const {
@@ -74,7 +93,8 @@ void Image::AppendDraw(DrawList& list, const UiElement& element) const {
     if (shown && !shown->HasPicture()) return list.AddPlaceholder(element.screen, tint, *shown);
     if (radial) return AppendRadialFill(list, element, tint, shown);
     if (type == ImageType::Sliced && shown && shown->border() != glm::vec4(0.0f)) return AppendSliced(list, element, tint, *shown);
-    list.AddQuad(element.screen, kFullUv, tint, shown);
+    const bool fit = preserveAspect && type == ImageType::Simple && shown;
+    list.AddQuad(fit ? Fitted(element, shown->aspect()) : element.screen, kFullUv, tint, shown);
 }
 
 void Image::AppendLinearFill(DrawList& list, const UiElement& element, const Color& tint, const Sprite* shown) const {

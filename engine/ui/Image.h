@@ -70,6 +70,9 @@ public:
     bool fillClockwise = true;
     bool fillCenter = true;
     float pixelsPerUnitMultiplier = 1.0f;
+    /// A simple image draws its picture at the picture's own proportions, as large as fits and
+    /// centred in the rectangle, instead of stretching it.
+    bool preserveAspect = false;
     float fillAmount() const { return fillAmount_; }
     void setFillAmount(float amount);
 

@@ -16,6 +16,9 @@ public:
 
     /// The record of that language, or none.
     LanguageData* Find(const std::string& nameKey) const;
+    /// The current language's replacement for the picture named `pictureName`: none in English,
+    /// for a language without data or when its data has no picture of that name.
+    static const InspectionImageData* CurrentLanguageImage(const std::string& pictureName);
 
     static void Describe(engine::Fields<LanguageService>& f);
 };

@@ -113,3 +113,23 @@ TEST_F(ImageTypes, ARadialFillIsDrawnOverItsRectangle) {
 }
 
 }  // namespace
+
+namespace {
+
+// A 4:1 bar, light all over.
+constexpr const char* kBarSvg = R"(<svg xmlns="http://www.w3.org/2000/svg" width="64" height="16">
+  <rect width="64" height="16" fill="#E0E0E0"/></svg>)";
+
+TEST_F(ImageTypes, AnImageKeepingItsProportionsIsCentredAtTheLargestSizeThatFits) {
+    content().Write("sprites/bar.svg", kBarSvg);
+    engine::SoftwareBackend& shot = Draw(
+        {Rect("Kept", 100, 100, 400, 400, Json::array({ImageComponent({{"sprite", "bar"}, {"preserveAspect", true}})})),
+         Rect("Stretched", 600, 100, 400, 400, Json::array({ImageComponent({{"sprite", "bar"}})}))});
+    EXPECT_GT(Grey(shot, 300, 300), 200) << "the bar runs through the middle";
+    EXPECT_GT(Grey(shot, 105, 300), 200) << "as wide as the rectangle";
+    EXPECT_LT(Grey(shot, 300, 120), 100) << "and a quarter as high: the bottom stays clear";
+    EXPECT_LT(Grey(shot, 300, 480), 100) << "and so does the top";
+    EXPECT_GT(Grey(shot, 800, 120), 200) << "a stretched image fills its rectangle";
+}
+
+}  // namespace

@@ -27,8 +27,6 @@
 #include "game/UI/Scripts/InvestigationMenu/InvestigateSpot.h"
 #include "game/UI/Scripts/SuspectMenu/SuspectService.h"
 #include "game/Utility/LanguageService.h"
-#include "game/Utility/MainService.h"
-#include "game/Utility/SettingsService.h"
 
 namespace game {
 
@@ -157,12 +155,8 @@ void SpyglassPosition::FillCompletedBoxes() {
 }
 
 void SpyglassPosition::ShowLanguagePicture() {
-    const InspectionImageData* entry = nullptr;
-    const std::string& language = SettingsService::Instance().CurrentLanguage;
-    const LanguageService* languages = MainService::Instance ? MainService::Instance->LanguageService : nullptr;
-    const LanguageData* data = language != "English" && languages ? languages->Find(language) : nullptr;
     const engine::Sprite* english = detailedImage ? detailedImage->sprite() : nullptr;
-    if (data && english) entry = data->GetImage(english->name());
+    const InspectionImageData* entry = english ? LanguageService::CurrentLanguageImage(english->name()) : nullptr;
     if (!entry || !entry->Image) {
         if (localizedDetailedImage) localizedDetailedImage->gameObject()->SetActive(false);
         return;
