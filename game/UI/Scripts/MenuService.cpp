@@ -75,13 +75,6 @@ bool RootActive(const InvestigateMenu* panel) {
 
 bool Turning(const MenuInput* menu) { return menu && menu->IsTurningOnOrOff(); }
 
-// The screens whose classes are still to come (the hint book): an opener that needs one changes
-// nothing and says so in the engine log.
-bool RefuseScreenNotBuilt(std::string_view screen) {
-    engine::Log::Warning("MenuService: " + std::string(screen) + " is not part of this build; nothing opens");
-    return false;
-}
-
 void PlaySound(const char* key) { AudioService::PlaySound(key); }
 
 engine::Gamepad* PresentGamepad() {
