@@ -15,6 +15,7 @@
 #include "engine/audio/RecordingAudioBackend.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
+#include "game/Gameplay/PlayerSystems/Achievements/AchievementService.h"
 #include "game/Gameplay/Units/CustomPather.h"
 #include "game/Gameplay/Units/SwingableUnit.h"
 #include "game/InstanceAreas/InstanceService.h"
@@ -131,8 +132,11 @@ TEST_F(LakeWalk, TheShoresLivingPropsAnswerTheDetectiveWalkingThrough) {
          [] { return std::abs(Of("Daisies/Flowers").localScale().y - 0.67f) < 0.01f; }},
         {"and spring back once it has left them", {{-2.5f, 0.5f, 3.4f}}, [] { return true; },
          [] { return std::abs(Of("Daisies/Flowers").localScale().y - 1.0f) < 0.01f; }},
-        {"the detective wades in the shallows", {{0.5f, 0.5f, 6.3f}}, [this] { return player->InWater; },
-         [this] { return player->InWater && !player->InPond; }},
+        {"the detective wades in the shallows and makes waves (an achievement)", {{0.5f, 0.5f, 6.3f}},
+         [this] { return player->InWater; },
+         [this] {
+             return player->InWater && !player->InPond && game::AchievementService::IsUnlocked("Achievement.Water");
+         }},
         {"and is dry again on the meadow", {{0.5f, 0.5f, 2.5f}}, [] { return true; },
          [this] { return !player->InWater; }},
         {"the reeds lean away from the detective beside them", {{3.0f, 0.5f, 4.8f}}, [] { return true; },

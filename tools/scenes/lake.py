@@ -136,6 +136,14 @@ def lake_objects(reception):
             {"type": "BoxCollider", "fields": {"size": [24.8, 1.5, 0.4]}},
             {"type": "InvisibleWall", "fields": {"boxCollider": "LakeEdge"}}]},
         volume("Water_Shallows", [1.5, 0.75, 6.25], [21, 1.5, 1.5], "OnEnterWater", {"FreddyCanEnter": True}),
+        # The first paddle in the shallows makes waves: an achievement, once.
+        volume("WetFeetVolume", [1.5, 0.75, 6.25], [21, 1.5, 1.5], "OnEnterTriggerSequence",
+               {"TriggerOnce": True, "sequence": "lake_wet_feet", "overridePlay": True}),
+        {"name": "lake_wet_feet", "tag": "Trigger", "components": [{"type": "SequenceTrigger", "enabled": False,
+                                                                   "fields": {"Commands": ["lake_wet_feet/MakingWaves"]}}],
+         "children": [{"name": "MakingWaves", "components": [
+             {"type": "PlayCustomCommand", "fields": {"customCommand": "lake_wet_feet/MakingWaves"}},
+             {"type": "UnlockAchievementCommand", "fields": {"achievementKey": "Achievement.Water"}}]}]},
 
         # The props to push and swing.
         loose_prop("velt2_lak_beachBall01", [2, 0.45, -0.5],
