@@ -42,6 +42,7 @@
 #include "game/Triggers/Sequences/CustomCommands/DoorAnimationCommand.h"
 #include "game/Triggers/Sequences/CustomCommands/GoToCreditsOnEndCommand.h"
 #include "game/Triggers/Sequences/CustomCommands/LoadSaveCommand.h"
+#include "game/Triggers/Sequences/CustomCommands/PaintingSwingCommand.h"
 #include "game/Triggers/Sequences/CustomCommands/Play3DAnimationCommand.h"
 #include "game/Triggers/Sequences/CustomCommands/TurnToCroc.h"
 #include "game/Triggers/Sequences/CustomCommands/UnlockAchievementCommand.h"
@@ -132,6 +133,8 @@ struct Case {
     std::function<void(SequenceTrigger*)> author;
     /// What a player sees of the end state, as text.
     std::function<std::string()> endState;
+    /// How long a skipped command's end takes to show.
+    double settle = 0.5;
 };
 
 TEST_F(Commands, EachCommandEndsInTheSameStateWhetherItRunsOrIsSkipped) {
@@ -143,6 +146,7 @@ TEST_F(Commands, EachCommandEndsInTheSameStateWhetherItRunsOrIsSkipped) {
     game::CrocUnit* croc = game::CrocUnit::Instance.get();
     auto* dust = engine::GameObject::Create("Looping dust")->AddComponent<engine::ParticleSystem>();
     dust->loop = true;
+    auto* painting = engine::GameObject::Create("Painting by the door")->AddComponent<game::PaintingSavable>();
     dust->duration = 0.3f;
     const std::vector<Case> cases = {
         {"facing", [=] { duck->SetFacingDirection(Facing::Right); },
@@ -216,6 +220,9 @@ TEST_F(Commands, EachCommandEndsInTheSameStateWhetherItRunsOrIsSkipped) {
         {"achievement", [] { game::AchievementService::Load({}); },
          [=, this](SequenceTrigger* t) { AddCustom<game::UnlockAchievementCommand>(t)->achievementKey = "Achievement.Feather"; },
          [] { return std::string(game::AchievementService::IsUnlocked("Achievement.Feather") ? "unlocked" : "locked"); }},
+        {"painting", [=] { painting->transform()->setLocalEulerAngles(glm::vec3(0.0f)); },
+         [=, this](SequenceTrigger* t) { AddCustom<game::PaintingSwingCommand>(t)->painting = painting; },
+         [=] { return Rounded(glm::vec3(painting->transform()->localEulerAngles().y, 0.0f, 0.0f)); }, 2.0},
         {"prop animation",
          [=] {
              plant->SetActive(true);
@@ -248,7 +255,7 @@ TEST_F(Commands, EachCommandEndsInTheSameStateWhetherItRunsOrIsSkipped) {
             if (when == When::SkippedBeforeItsStep) Skip(trigger);
             Step();
             if (when == When::SkippedAfterItsStep) Skip(trigger);
-            engine().StepSeconds(when == When::RunToEnd ? 4.0 : 0.5);
+            engine().StepSeconds(when == When::RunToEnd ? 4.0 : c.settle);
             ends.push_back(c.endState());
             EXPECT_FALSE(trigger->enabled()) << c.name << ", " << WhenName(when) << ": the trigger has ended";
             EXPECT_FALSE(game::TriggerService::InCutscene) << c.name << ", " << WhenName(when);

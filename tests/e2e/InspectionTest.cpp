@@ -19,6 +19,7 @@
 #include "engine/render/Display.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "game/BoolsAndChecks/BoolService.h"
 #include "game/Dialogue/CharactersService.h"
 #include "game/Dialogue/DialogueService.h"
 #include "game/Gameplay/PlayerSystems/Inventory/PlayerInventory.h"
@@ -47,6 +48,8 @@ class Inspection : public testsupport::ReceptionFixture {
 protected:
     void SetUp() override {
         ReceptionFixture::SetUp();
+        // The glass tutorial that comes before the first inspection has its own tests.
+        game::BoolService::SetBool("b_tutorial_inspect_seen", true);
         InvestigateMenu::OnCompleteInspection.Add(this, &Inspection::Completed);
         game::DialogueService::OnStartConversation.Add(this, &Inspection::ConversationStarted);
     }

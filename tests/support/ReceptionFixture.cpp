@@ -1,6 +1,7 @@
 #include "tests/support/ReceptionFixture.h"
 
 #include <memory>
+#include <utility>
 
 #include "engine/core/DeviceEvents.h"
 #include "engine/core/GameObject.h"
@@ -15,13 +16,14 @@
 
 namespace testsupport {
 
-ReceptionFixture::ReceptionFixture() : EngineFixture(CASEBOOK_SOURCE_CONTENT) {}
+ReceptionFixture::ReceptionFixture(std::string bootScene)
+    : EngineFixture(CASEBOOK_SOURCE_CONTENT), bootScene_(std::move(bootScene)) {}
 
 void ReceptionFixture::SetUp() {
     auto backend = std::make_unique<engine::SoftwareBackend>();
     software = backend.get();
     engine().Get<engine::RenderSystem>().SetBackend(std::move(backend));
-    engine::SceneManager::LoadSceneAsync("Scene_Boot_Reception");
+    engine::SceneManager::LoadSceneAsync(bootScene_);
     ASSERT_TRUE(StepUntil([] { return game::PlayerUnit::Instance && !game::InstanceService::LoadingScene; }, 15));
     player = game::PlayerUnit::Instance.get();
     rig = game::CameraFollow::Instance.get();

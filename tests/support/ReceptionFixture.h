@@ -1,7 +1,7 @@
 #pragma once
 // ReceptionFixture: the demo content booted straight into the Reception area with all its
-// services (Scene_Boot_Reception), drawn by the software renderer, and taps on world points
-// through the input layer.
+// services (Scene_Boot_Reception), or into another area through its own boot scene, drawn by
+// the software renderer, and taps on world points through the input layer.
 #include <functional>
 #include <string>
 
@@ -16,7 +16,7 @@ namespace testsupport {
 
 class ReceptionFixture : public EngineFixture {
 protected:
-    ReceptionFixture();
+    explicit ReceptionFixture(std::string bootScene = "Scene_Boot_Reception");
     void SetUp() override;
 
     /// Steps frames until `done` holds, at most `seconds` of them, calling `eachFrame` after each.
@@ -37,6 +37,7 @@ protected:
     game::CameraFollow* rig = nullptr;
 
 private:
+    std::string bootScene_;
     glm::vec2 lastPress_{0.0f};
 };
 

@@ -77,6 +77,12 @@ make_tutorial_deduction() {
 [bg][blank]overlay=x=510:y=300[a1];[a1][word]overlay=x='520':y='620-300*min(1,t/2)'[v]"
 }
 
+# A finger taps the grass and the duck walks to the ring it leaves.
+make_tutorial_move() {
+    clip tutorial_move 3 0x5C940D 698 "$(box 0xFFD43B 90 110 3)[duck];$(box 0xF8F9FA 70 70 3)[ring];\
+[bg][ring]overlay=x=890:y=420:enable='gte(t,0.5)'[a1];[a1][duck]overlay=x='300+600*min(1,max(0,t-0.7)/1.8)':y=400[v]"
+}
+
 all=(studio_logo ghost_tour arrest_police arrest_katja arrest_matilda arrest_arnaud arrest_duck
-     tutorial_inspect tutorial_deduction)
+     tutorial_inspect tutorial_deduction tutorial_move)
 for name in "${@:-${all[@]}}"; do "make_$name"; done

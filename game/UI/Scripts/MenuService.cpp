@@ -25,6 +25,8 @@
 #include "game/Interaction/InteractObject.h"
 #include "game/Saving/SaveService.h"
 #include "game/UI/Scripts/HintMenu/HintListMenu.h"
+#include "game/UI/Scripts/Hud/Tutorial/OverlayTutorialBox.h"
+#include "game/UI/Scripts/Hud/Tutorial/TutorialMessageSO.h"
 #include "game/UI/Scripts/InvestigationMenu/InvestigateMenu.h"
 #include "game/Triggers/Sequences/TriggerService.h"
 #include "game/UI/Scripts/MainMenu/PauseBGFade.h"
@@ -73,13 +75,6 @@ bool RootActive(const InvestigateMenu* panel) {
 
 bool Turning(const MenuInput* menu) { return menu && menu->IsTurningOnOrOff(); }
 
-// The screens whose classes are still to come: the journal's pages and the tutorial overlay. Each
-// opener that needs one of them changes nothing and says so in the engine log.
-bool RefuseScreenNotBuilt(std::string_view screen) {
-    engine::Log::Warning("MenuService: " + std::string(screen) + " is not part of this build; nothing opens");
-    return false;
-}
-
 void PlaySound(const char* key) { AudioService::PlaySound(key); }
 
 engine::Gamepad* PresentGamepad() {
@@ -105,6 +100,7 @@ void MenuService::Describe(engine::Fields<MenuService>& f) {
     f("interrogateMenu", &MenuService::interrogateMenu);
     f("tutorialOverlayMenu", &MenuService::tutorialOverlayMenu);
     f("hintListMenu", &MenuService::hintListMenu);
+    f("hintsTutorial", &MenuService::hintsTutorial);
     f("videoSubtitles", &MenuService::videoSubtitles);
     f("videoSubtitlesOutline", &MenuService::videoSubtitlesOutline);
     f("frameCountText", &MenuService::frameCountText);
@@ -169,9 +165,10 @@ bool MenuService::IsInMenu() {
     if (RootActive(self->investigateMenu)) return true;
     MenuInput* popup = self->getItemMenu;
     MenuInput* questions = self->interrogateMenu;
+    MenuInput* tutorial = self->tutorialOverlayMenu;
     MenuInput* hintBook = self->hintListMenu;
-    for (const MenuInput* menu : {self->pauseMenu, self->settingsMenu, popup, questions,
-                                  self->tutorialOverlayMenu, self->achievementMenu, hintBook})
+    for (const MenuInput* menu : {self->pauseMenu, self->settingsMenu, popup, questions, tutorial,
+                                  self->achievementMenu, hintBook})
         if (RootActive(menu)) return true;
     return self->_inMenu;
 }
@@ -325,8 +322,18 @@ void MenuService::CheckForTutorialConversation() {
         OpenTutorialOverlayMenu(Instance->hintsTutorial);
 }
 
-bool MenuService::OpenTutorialOverlayMenu(const TutorialMessageSO* /*tutorialMessage*/) {
-    return RefuseScreenNotBuilt("the tutorial overlay");
+bool MenuService::OpenTutorialOverlayMenu(const TutorialMessageSO* tutorialMessage) {
+    MenuService* self = Instance.get();
+    if (!tutorialMessage || tutorialMessage->AlreadyShown()) return false;
+    if (!self || !self->tutorialOverlayMenu) {
+        engine::Log::Warning("MenuService: the services scene holds no tutorial overlay");
+        return false;
+    }
+    tutorialMessage->MarkShown();
+    self->tutorialOverlayMenu->SetupTutorial(tutorialMessage);
+    self->tutorialOverlayMenu->TurnOn();
+    EnterMenu(true);
+    return true;
 }
 
 void MenuService::OpenInvestigateMenu(const engine::Template* picture) {

@@ -35,6 +35,7 @@ class InvestigateMenu;
 class InventoryItem;
 class JournalMenu;
 class MenuInput;
+class OverlayTutorialBox;
 class PauseBGFade;
 class TutorialMessageSO;
 
@@ -64,9 +65,8 @@ public:
     JournalMenu* playerMenu = nullptr;
     /// The question pictures of the interrogation.
     InterrogateMenu* interrogateMenu = nullptr;
-    // Screens of later parts of the game, held as their menu base until their own classes land
-    // (the tutorial overlay).
-    MenuInput* tutorialOverlayMenu = nullptr;
+    /// The tutorial overlay.
+    OverlayTutorialBox* tutorialOverlayMenu = nullptr;
     /// The hint book.
     HintListMenu* hintListMenu = nullptr;
     /// The cutscene videos' subtitle label and its outline copy.
@@ -75,7 +75,7 @@ public:
     /// Nothing uses it.
     engine::RichText* frameCountText = nullptr;
     PauseBGFade* bgFade = nullptr;
-    /// The hint-book tutorial shown once when the second act starts (not authored yet).
+    /// The hint-book tutorial shown once when the second act starts.
     const TutorialMessageSO* hintsTutorial = nullptr;
 
     /// HUD elements and interactable objects follow it (true: hide).
@@ -115,6 +115,8 @@ public:
     /// 2 evidence, 3 map). Answers whether the journal opened or closed.
     static bool OpenPlayerMenuOnSpecificPage(int page);
     static void CheckForTutorialConversation();
+    /// Shows a tutorial once: false, and nothing shown, when its flag is already set (or there
+    /// is no tutorial or no overlay).
     static bool OpenTutorialOverlayMenu(const TutorialMessageSO* tutorialMessage);
     /// Opens the inspection of `picture`; none reopens the one that waited behind its tutorial.
     static void OpenInvestigateMenu(const engine::Template* picture);

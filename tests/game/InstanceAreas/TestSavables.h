@@ -29,10 +29,8 @@ public:
     void Load(const game::NPCUnitData& data) override;
 };
 
-class TestPushable : public game::PushableUnit, public game::ISavable<game::PushableUnitData> {
+class TestPushable : public game::PushableUnit {
 public:
-    void Awake() override { pushableObjs.Register(*this, *this); }
-    void OnDestroy() override { pushableObjs.Unregister(*this); }
     game::PushableUnitData Save() override;
     void Load(const game::PushableUnitData& data) override;
 };

@@ -157,6 +157,20 @@ TEST_F(AchievementScreen, AnEntryUnderTheFingerGrowsAndStepsLeftAndIsPutBackWhen
     Step();
 }
 
+TEST_F(AchievementScreen, ThePauseMenusCupOpensTheScreenAndItsBackButtonReturnsThere) {
+    ASSERT_TRUE(game::MenuService::CheckToPause());
+    StepSeconds(kOpened);
+    ASSERT_TRUE(PauseMenuShows());
+    Tap("Services/MenuCanvas/PauseMenu/Achievements");
+    StepSeconds(kOpened);
+    EXPECT_TRUE(ScreenShows());
+    EXPECT_FALSE(PauseMenuShows()) << "the pause menu steps aside for the screen";
+    Tap(std::string(kScreen) + "/Back");
+    StepSeconds(kClosed);
+    EXPECT_FALSE(ScreenShows());
+    EXPECT_TRUE(PauseMenuShows());
+}
+
 TEST_F(AchievementScreen, BackCloseAndStartEachCloseItOnceBackToThePauseMenu) {
     const std::vector<std::string> ways = {"back", "close", "start"};
     for (const std::string& way : ways) {

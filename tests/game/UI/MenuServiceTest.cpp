@@ -23,6 +23,7 @@
 #include "game/Interaction/InteractObject.h"
 #include "game/Triggers/Sequences/TriggerService.h"
 #include "game/UI/Scripts/HintMenu/HintListMenu.h"
+#include "game/UI/Scripts/Hud/Tutorial/OverlayTutorialBox.h"
 #include "game/UI/Scripts/Interrogate/InterrogateMenu.h"
 #include "game/UI/Scripts/InvestigationMenu/InvestigateMenu.h"
 #include "game/UI/Scripts/MainMenu/TruePauseMenu.h"
@@ -78,7 +79,7 @@ void SetStandInRoot(MenuInput* MenuService::*field, bool on) {
 
 TEST_F(MenuServiceInArea, EachBlockerKeepsThePauseMenuShutAndNothingElseDoes) {
     for (MenuInput* MenuService::*field :
-         {&MenuService::settingsMenu, &MenuService::tutorialOverlayMenu, &MenuService::achievementMenu})
+         {&MenuService::settingsMenu, &MenuService::achievementMenu})
         Service().*field = StandInMenu("StandIn");
     auto screen = [](MenuInput* MenuService::*field) { return [field](bool on) { SetStandInRoot(field, on); }; };
     const engine::Ref<game::InstanceArea> area = game::InstanceService::CurrentInstance;
@@ -101,7 +102,7 @@ TEST_F(MenuServiceInArea, EachBlockerKeepsThePauseMenuShutAndNothingElseDoes) {
         {"the item popup shows", [](bool on) { Service().getItemMenu->baseObject->SetActive(on); }, true},
         {"an inspection shows", [](bool on) { Service().investigateMenu->gameObject()->SetActive(on); }, true},
         {"an interrogation shows", [](bool on) { Service().interrogateMenu->gameObject()->SetActive(on); }, true},
-        {"a tutorial overlay shows", screen(&MenuService::tutorialOverlayMenu), true},
+        {"a tutorial overlay shows", [](bool on) { Service().tutorialOverlayMenu->baseObject->SetActive(on); }, true},
         {"the achievements show", screen(&MenuService::achievementMenu), true},
         {"the hint book shows", [](bool on) { Service().hintListMenu->baseObject->SetActive(on); }, true},
     };

@@ -13,6 +13,7 @@
 #include "game/Dialogue/DialogueService.h"
 #include "game/InputSystemPlus/UI/Buttons/BaseButton.h"
 #include "game/InstanceAreas/InstanceService.h"
+#include "game/UI/Scripts/Hud/Tutorial/TutorialMessageSO.h"
 #include "game/UI/Scripts/InvestigationMenu/InvestigateClueBox.h"
 #include "game/UI/Scripts/InvestigationMenu/SpyglassPosition.h"
 #include "game/UI/Scripts/MenuService.h"
@@ -60,6 +61,8 @@ void InvestigateMenu::Describe(engine::Fields<InvestigateMenu>& f) {
     f("rectTransform", &InvestigateMenu::rectTransform);
     f("clueBoxes", &InvestigateMenu::clueBoxes);
     f("closeButton", &InvestigateMenu::closeButton);
+    f("inspectTutorial", &InvestigateMenu::inspectTutorial);
+    f("suspectTutorial", &InvestigateMenu::suspectTutorial);
     f("closeButton2", &InvestigateMenu::closeButton2);
     f("prompt1", &InvestigateMenu::prompt1);
     f("prompt2", &InvestigateMenu::prompt2);

@@ -74,7 +74,7 @@ void MainMenuButton::OnButtonPressed() {
 
 void MainMenuButton::OpenScreenInstead(MenuInput* menu, MenuInput* screen, const char* screenName) {
     if (!screen) {
-        engine::Log::Warning(std::string("MainMenuButton: the ") + screenName + " screen is not part of this build; nothing opens");
+        engine::Log::Error(std::string("MainMenuButton: no ") + screenName + " screen is set in the scene; nothing opens");
         return;
     }
     if (menu) menu->TurnOff();
