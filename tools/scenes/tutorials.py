@@ -26,12 +26,12 @@ FACTS = ["Fact.Duck.%d" % i for i in range(1, 7)]
 
 def arrow(name, x, flip):
     path = PAGE + "/" + name
-    box = rect((90, 90), (x, 60))
+    arrow_node = node(name, [rect((90, 90), (x, 60)),
+                             image("UI/Tutorial/page_arrow", raycast=True),
+                             {"type": "SettingsMenuArrowButton", "fields": {"image": path}}])
     if flip:
-        box["fields"]["localScale"] = [-1, 1, 1]
-    return node(name, [box,
-                       image("UI/Tutorial/page_arrow", raycast=True),
-                       {"type": "SettingsMenuArrowButton", "fields": {"image": path}}])
+        arrow_node["scale"] = [-1, 1, 1]  # the left arrow is the right one mirrored
+    return arrow_node
 
 
 def overlay():
