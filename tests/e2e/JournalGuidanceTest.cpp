@@ -2,15 +2,18 @@
 // point walks through the reception deduction's three blanks, each tap opening that blank's
 // picker behind the blocker; a sentence filled wrong gets the message to try again; later the
 // second deduction filled wrong while words are missing gets the message that more are needed;
-// a new game puts the guide back at the first blank. Screenshots go to build/<preset>/test-screenshots.
+// the beaver mother's two name slots come next, a wrong name getting the message that it is
+// wrong; a new game puts the guide back at the first blank. Screenshots go to build/<preset>/test-screenshots.
 #include <gtest/gtest.h>
 
 #include <string>
 
 #include "engine/core/DeviceEvents.h"
 #include "engine/core/GameObject.h"
+#include "engine/data/ResourceDatabase.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectTransform.h"
+#include "game/Dialogue/DialogueCharacter.h"
 #include "game/Dialogue/DialogueOptionButton.h"
 #include "game/Gameplay/PlayerSystems/Deductions/DeductionWordMenu.h"
 #include "game/Gameplay/PlayerSystems/Inventory/PlayerInventory.h"
@@ -22,11 +25,15 @@
 #include "game/UI/Scripts/MenuService.h"
 #include "game/UI/Scripts/PlayerMenu/Journal/JournalMenu.h"
 #include "game/UI/Scripts/PlayerMenu/Journal/TapPointOverlayBook.h"
+#include "game/UI/Scripts/SuspectMenu/SuspectNameVerticalList.h"
+#include "game/UI/Scripts/SuspectMenu/SuspectScrollGrid.h"
+#include "game/UI/Scripts/SuspectMenu/SuspectService.h"
 #include "tests/support/ReceptionFixture.h"
 
 namespace {
 
 using game::PlayerInventory;
+using game::SuspectService;
 using game::TapPointOverlayBook;
 
 constexpr const char* kReception = "Velt2_deduction_reception";
@@ -45,6 +52,7 @@ protected:
     static game::DeductionWordPopupMenu& Picker() { return *Guide().wordPopupMenu; }
     static bool MarkerShows() { return Guide().childRectTransform->gameObject()->activeSelf(); }
     static bool BlockerShows() { return Guide().tutorialDeductionBlocker->activeSelf(); }
+    static bool NameBlockerShows() { return Guide().tutorialSuspectBlocker->activeSelf(); }
     static float MessageAlpha() { return Guide().canvasGroupMessage->alpha(); }
     static std::string MessageKey() { return Guide().label1->Key(); }
 
@@ -61,16 +69,26 @@ protected:
         engine().devices().Push({engine::DeviceEventKind::PointerUp, at.x, at.y, {}, 0});
         Step();
     }
+    /// The reception deduction solved, the beaver mother met and her name words and a wrong one owned.
+    static void ReadyToNameTheMother() {
+        auto& solved = game::DeductionWordMenu::currentAnswers[kReception];
+        solved.currentWords = {"Word_Guestbook", "Word_FirstName_BeaverMom", "Word_LastName_BeaverSon"};
+        solved.Completed = true;
+        SuspectService::SetMet(*engine::Resources::Load<game::DialogueCharacter>("Velt2_CharBeaverMom"));
+        Give({"Word_FirstName_BeaverMom", "Word_FirstName_BeaverSon", "Word_LastName_BeaverSon"});
+    }
     void OpenJournal() {
         ASSERT_TRUE(game::MenuService::CheckToPlayerMenu());
         Wait(1.0);
     }
+    /// The journal's button closes it as it opens it.
+    void CloseJournal() { OpenJournal(); }
     /// Taps the tap point, then the picker's option for `word`.
-    void TapMarkerAndPick(const std::string& word) {
+    void TapMarkerAndPick(const std::string& word, bool naming = false) {
         TapScreen(Centre(*Guide().childRectTransform));
         Wait(0.5);
         ASSERT_TRUE(Picker().baseObject->activeSelf()) << "the tap point opens the blank's picker";
-        EXPECT_TRUE(BlockerShows());
+        EXPECT_TRUE(naming ? NameBlockerShows() : BlockerShows());
         game::BaseButton* chosen = nullptr;
         for (const game::BaseButtonGroup& row : Picker().buttonRows)
             for (game::BaseButton* option : row.items)
@@ -87,6 +105,15 @@ protected:
         const glm::vec2 slot = Centre(*blank->GetRectTransform());
         EXPECT_NEAR(marker.x, slot.x, 2.0f) << "blank " << p;
         EXPECT_NEAR(marker.y, slot.y, 2.0f) << "blank " << p;
+    }
+    /// The tap point stands over name slot `row` (0 first, 1 last) of the first card.
+    static void ExpectMarkerOnName(int row) {
+        const game::SuspectNameVerticalList* card = Guide().suspectNameMenu->slots.at({0, 0});
+        ASSERT_EQ(card->dialogueCharacter, Guide().firstSuspect);
+        const glm::vec2 marker = Centre(*Guide().childRectTransform);
+        const glm::vec2 slot = Centre(*card->NameButton(row)->GetRectTransform());
+        EXPECT_NEAR(marker.x, slot.x, 2.0f) << "name " << row;
+        EXPECT_NEAR(marker.y, slot.y, 2.0f) << "name " << row;
     }
 };
 
@@ -143,6 +170,68 @@ TEST_F(JournalGuidance, ASecondDeductionFilledWrongWhileWordsAreMissingAsksForMo
     Screenshot("Guidance_04_more_words");
     game::DeductionWordMenu::OnCompleteDeduction.Invoke();
     EXPECT_EQ(MessageAlpha(), 0.0f) << "a solved deduction takes the message away";
+}
+
+TEST_F(JournalGuidance, TheTapPointWalksThroughTheMothersNamesAndAWrongNameIsSaidToBeWrong) {
+    ReadyToNameTheMother();
+    OpenJournal();
+    EXPECT_EQ(game::MenuService::Instance->playerMenu->GetCurrentPage(), game::JournalMenu::kSuspectsPage);
+    ASSERT_TRUE(MarkerShows());
+    EXPECT_TRUE(Guide().PointsAtName());
+    EXPECT_EQ(Guide().PointedName(), 0);
+    ExpectMarkerOnName(0);
+    Screenshot("Guidance_05_first_name");
+
+    TapMarkerAndPick("Word_FirstName_BeaverSon", true);
+    EXPECT_FALSE(NameBlockerShows());
+    ASSERT_TRUE(MarkerShows()) << "a wrong first name still moves the tap point on";
+    EXPECT_EQ(Guide().PointedName(), 1);
+    ExpectMarkerOnName(1);
+    EXPECT_EQ(MessageAlpha(), 0.0f);
+
+    TapMarkerAndPick("Word_LastName_BeaverSon", true);
+    EXPECT_FALSE(MarkerShows());
+    EXPECT_FALSE(SuspectService::CheckForCorrect(Guide().firstSuspect));
+    EXPECT_EQ(MessageKey(), "Tutorial.Mobile.Suspect");
+    EXPECT_EQ(MessageAlpha(), 1.0f);
+    Screenshot("Guidance_06_wrong_name");
+
+    // Opened again, the guide starts the names over, and the right one takes the message away.
+    CloseJournal();
+    OpenJournal();
+    ASSERT_TRUE(MarkerShows());
+    EXPECT_EQ(Guide().PointedName(), 0);
+    TapMarkerAndPick("Word_FirstName_BeaverMom", true);
+    EXPECT_TRUE(SuspectService::CheckForCorrect(Guide().firstSuspect));
+    EXPECT_FALSE(MarkerShows());
+    EXPECT_EQ(MessageAlpha(), 0.0f);
+    EXPECT_EQ(Guide().message, "Tutorial.Mobile.More") << "next the guide watches the second deduction";
+    Screenshot("Guidance_07_named");
+}
+
+// The journal turns to the suspect page by itself when a name can be completed; the guide's first
+// deduction still comes first, and a tab tapped afterwards is the player's choice.
+TEST_F(JournalGuidance, TheFirstDeductionComesBeforeANameThatCanBeCompleted) {
+    GiveReceptionWords();
+    SuspectService::SetMet(*engine::Resources::Load<game::DialogueCharacter>("Velt2_CharBeaverMom"));
+    OpenJournal();
+    game::JournalMenu& journal = *game::MenuService::Instance->playerMenu;
+    EXPECT_EQ(journal.GetCurrentPage(), game::JournalMenu::kDeductionPage);
+    ASSERT_TRUE(MarkerShows());
+    ExpectMarkerOnBlank(0);
+
+    journal.SwitchMenu(game::JournalMenu::kSuspectsPage, false, 0);
+    Wait(0.5);
+    EXPECT_EQ(journal.GetCurrentPage(), game::JournalMenu::kSuspectsPage);
+}
+
+TEST_F(JournalGuidance, ACharacterNotYetMetGetsNoTapPoint) {
+    auto& solved = game::DeductionWordMenu::currentAnswers[kReception];
+    solved.Completed = true;
+    Give({"Word_FirstName_BeaverMom", "Word_LastName_BeaverSon"});
+    OpenJournal();
+    EXPECT_FALSE(MarkerShows());
+    EXPECT_FALSE(Guide().PointsAtName());
 }
 
 TEST_F(JournalGuidance, ANewGamePutsTheGuideBackAtTheFirstBlank) {

@@ -1,9 +1,12 @@
 #include "game/UI/Scripts/PlayerMenu/Journal/TapPointOverlayBook.h"
 
 #include <array>
+#include <utility>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
 #include "engine/data/TypeRegistry.h"
+#include "engine/tween/Tweens.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectTransform.h"
 #include "game/Gameplay/PlayerSystems/Deductions/DeductionSO.h"
@@ -16,6 +19,9 @@
 #include "game/UI/Scripts/MenuService.h"
 #include "game/UI/Scripts/PlayerMenu/Journal/JournalMenu.h"
 #include "game/UI/Scripts/PlayerMenu/Journal/SurmisalNotReadyTutorial.h"
+#include "game/UI/Scripts/SuspectMenu/SuspectNameVerticalList.h"
+#include "game/UI/Scripts/SuspectMenu/SuspectScrollGrid.h"
+#include "game/UI/Scripts/SuspectMenu/SuspectService.h"
 
 namespace game {
 
@@ -24,6 +30,8 @@ CASEBOOK_REGISTER_COMPONENT(TapPointOverlayBook)
 namespace {
 
 constexpr int kBlankCount = 3;
+constexpr int kLastNameSlot = 1;
+constexpr glm::ivec2 kFirstCard{0, 0};
 
 void SetActive(engine::GameObject* object, bool on) {
     if (object) object->SetActive(on);
@@ -60,8 +68,12 @@ void TapPointOverlayBook::Describe(engine::Fields<TapPointOverlayBook>& f) {
     f("button", &TapPointOverlayBook::button);
     f("deductionMenu", &TapPointOverlayBook::deductionMenu);
     f("firstDeduction", &TapPointOverlayBook::firstDeduction);
+    f("suspectNameMenu", &TapPointOverlayBook::suspectNameMenu);
+    f("firstSuspect", &TapPointOverlayBook::firstSuspect);
     f("tutorialDeductionBlocker", &TapPointOverlayBook::tutorialDeductionBlocker);
+    f("tutorialSuspectBlocker", &TapPointOverlayBook::tutorialSuspectBlocker);
     f("wordPopupMenu", &TapPointOverlayBook::wordPopupMenu);
+    f("suspectWordPopupMenu", &TapPointOverlayBook::suspectWordPopupMenu);
     f("label1", &TapPointOverlayBook::label1);
     f("canvasGroupMessage", &TapPointOverlayBook::canvasGroupMessage);
     f("textAnimator", &TapPointOverlayBook::textAnimator);
@@ -84,7 +96,7 @@ void TapPointOverlayBook::ShowStep() {
     }
     if (button) ListenOnce(button->OnPressed, this, &TapPointOverlayBook::OnPressed);
     _listenedButton.reset(button);
-    if (PointAtFirstDeduction()) return;
+    if (PointAtFirstDeduction() || PointAtFirstSuspect()) return;
     WatchSecondDeduction();
 }
 
@@ -97,8 +109,14 @@ void TapPointOverlayBook::Place() {
 
 void TapPointOverlayBook::HideMarkerAndBlocker() {
     _deductionMode = false;
-    if (childRectTransform) SetActive(childRectTransform->gameObject(), false);
+    _suspectMode = false;
+    ShowMarker(false);
     SetActive(tutorialDeductionBlocker, false);
+    SetActive(tutorialSuspectBlocker, false);
+}
+
+void TapPointOverlayBook::ShowMarker(bool on) const {
+    if (childRectTransform) SetActive(childRectTransform->gameObject(), on);
 }
 
 bool TapPointOverlayBook::PointAtFirstDeduction() {
@@ -109,7 +127,7 @@ bool TapPointOverlayBook::PointAtFirstDeduction() {
         if (IsFilled(work, blank)) continue;
         _index = blank;
         _deductionMode = true;
-        if (childRectTransform) SetActive(childRectTransform->gameObject(), true);
+        ShowMarker(true);
         PlaceMarkerOnBlank();
         return true;
     }
@@ -117,6 +135,26 @@ bool TapPointOverlayBook::PointAtFirstDeduction() {
     message = kAgainKey;
     IncompleteDeduction();
     return false;
+}
+
+// The card only opens for a character already met, so the guide waits for that too: a tap point
+// on a card that cannot open would lead nowhere.
+bool TapPointOverlayBook::PointAtFirstSuspect() {
+    if (!firstSuspect || SuspectService::CheckForCorrect(firstSuspect) || !SuspectService::CheckCanComplete(*firstSuspect))
+        return false;
+    ShowJournalPage(JournalMenu::kSuspectsPage);
+    ListenOnce(SuspectNameVerticalList::OnCompleteName, this, &TapPointOverlayBook::CompletedName);
+    if (_susIndex > kLastNameSlot) _susIndex = 0;
+    _suspectMode = true;
+    ShowMarker(true);
+    PlaceMarkerOnName();
+    return true;
+}
+
+SuspectNameVerticalList* TapPointOverlayBook::FirstSlot() const {
+    if (!suspectNameMenu) return nullptr;
+    const auto found = suspectNameMenu->slots.find(kFirstCard);
+    return found == suspectNameMenu->slots.end() ? nullptr : found->second;
 }
 
 void TapPointOverlayBook::WatchSecondDeduction() {
@@ -129,21 +167,41 @@ void TapPointOverlayBook::WatchSecondDeduction() {
     if (allFilled && !OwnsEveryWord(*secondDeduction)) IncompleteDeduction();
 }
 
-void TapPointOverlayBook::ShowJournalPage(int page) const {
+// The journal may turn to a page of its own choosing once it has opened (the suspect page when
+// a name can be completed), after the overlay showed: the guide's page is turned to again at the
+// end of that frame, once, so a tab the player taps later is not taken back.
+void TapPointOverlayBook::ShowJournalPage(int page) {
+    TurnJournalTo(page);
+    _pageToShow = page;
+}
+
+void TapPointOverlayBook::TurnJournalTo(int page) {
     const MenuService* menus = MenuService::Instance.get();
     JournalMenu* journal = menus ? menus->playerMenu : nullptr;
     if (journal && journal->GetCurrentPage() != page) journal->SwitchMenu(page, false, 0);
 }
 
-// The sheet lays its sentence out when it shows a deduction and scrolls it, so the tap point is
-// put over its blank every frame rather than at a place fixed once.
+// The sheet lays its sentence out when it shows a deduction and scrolls it, and the suspect page
+// builds its cards when it shows, so the tap point is put over its blank or name slot every frame
+// rather than at a place fixed once.
 void TapPointOverlayBook::LateUpdate() {
+    if (_pageToShow != kNoPage) TurnJournalTo(std::exchange(_pageToShow, kNoPage));
     if (_deductionMode) PlaceMarkerOnBlank();
+    if (_suspectMode) PlaceMarkerOnName();
 }
 
 void TapPointOverlayBook::PlaceMarkerOnBlank() const {
     const DeductionWordButton* blank = deductionMenu ? deductionMenu->GetWordButton(_index) : nullptr;
-    const engine::RectTransform* at = blank ? blank->GetRectTransform() : nullptr;
+    PlaceMarkerOn(blank ? blank->GetRectTransform() : nullptr);
+}
+
+void TapPointOverlayBook::PlaceMarkerOnName() const {
+    const SuspectNameVerticalList* slot = FirstSlot();
+    const DeductionWordButton* name = slot ? slot->NameButton(_susIndex) : nullptr;
+    PlaceMarkerOn(name ? name->GetRectTransform() : nullptr);
+}
+
+void TapPointOverlayBook::PlaceMarkerOn(const engine::RectTransform* at) const {
     if (!at || !childRectTransform) return;
     const std::array<glm::vec3, 4> corners = at->worldCorners();
     childRectTransform->setPosition((corners[0] + corners[2]) * 0.5f);
@@ -152,13 +210,25 @@ void TapPointOverlayBook::PlaceMarkerOnBlank() const {
 // --- the steps -----------------------------------------------------------------------------------
 
 void TapPointOverlayBook::OnPressed(BaseButton* /*pressed*/) {
-    if (!_deductionMode) return;
-    if (DeductionWordButton* blank = deductionMenu ? deductionMenu->GetWordButton(_index) : nullptr) blank->OnButtonPressed();
-    SetActive(tutorialDeductionBlocker, true);
-    if (childRectTransform) SetActive(childRectTransform->gameObject(), false);
-    _deductionMode = false;
-    if (wordPopupMenu) ListenOnce(wordPopupMenu->OnWordSelected, this, &TapPointOverlayBook::OnWordSelected);
-    _listenedPicker.reset(wordPopupMenu);
+    if (_deductionMode) {
+        if (DeductionWordButton* blank = deductionMenu ? deductionMenu->GetWordButton(_index) : nullptr) blank->OnButtonPressed();
+        SetActive(tutorialDeductionBlocker, true);
+        ShowMarker(false);
+        _deductionMode = false;
+        if (wordPopupMenu) ListenOnce(wordPopupMenu->OnWordSelected, this, &TapPointOverlayBook::OnWordSelected);
+        _listenedPicker.reset(wordPopupMenu);
+    } else if (_suspectMode) {
+        // The card opens first, so its name slot has the input that opens the name picker.
+        SuspectNameVerticalList* slot = FirstSlot();
+        if (suspectNameMenu && slot) suspectNameMenu->SetButtonTutorial(suspectNameMenu->ButtonAt(kFirstCard));
+        if (DeductionWordButton* name = slot ? slot->NameButton(_susIndex) : nullptr) name->OnButtonPressed();
+        ShowMarker(false);
+        _suspectMode = false;
+        if (suspectWordPopupMenu)
+            ListenOnce(suspectWordPopupMenu->OnWordSelected, this, &TapPointOverlayBook::OnWordSelectedSuspect);
+        _listenedSuspectPicker.reset(suspectWordPopupMenu);
+        SetActive(tutorialSuspectBlocker, true);
+    }
 }
 
 void TapPointOverlayBook::OnWordSelected(const InventoryItem* /*word*/) {
@@ -171,6 +241,26 @@ void TapPointOverlayBook::OnWordSelected(const InventoryItem* /*word*/) {
     ShowStep();
 }
 
+void TapPointOverlayBook::OnWordSelectedSuspect(const InventoryItem* /*word*/) {
+    ++_susIndex;
+    SetActive(tutorialSuspectBlocker, false);
+    if (suspectWordPopupMenu)
+        suspectWordPopupMenu->OnWordSelected.Remove(this, &TapPointOverlayBook::OnWordSelectedSuspect);
+    // The card writes and judges the name on the same pick; the guide looks two frames later.
+    _afterNameCall.Kill();
+    _afterNameCall = engine::Tweens::DelayedCall(2.0f * engine::Time::unscaledDeltaTime(), [this] { AfterNameChosen(); },
+                                                 engine::TweenTime::Unscaled);
+    _afterNameCall.SetLink(this);
+}
+
+void TapPointOverlayBook::AfterNameChosen() {
+    if (SuspectService::CheckForCorrect(firstSuspect)) return;
+    if (_susIndex > kLastNameSlot)
+        IncompleteSuspectName();
+    else
+        ShowStep();
+}
+
 void TapPointOverlayBook::IncompleteDeduction() {
     const DeductionWorkSave* second = WorkOf(secondDeduction);
     if (second && !second->Completed && OwnsEveryWord(*secondDeduction)) return;
@@ -179,9 +269,17 @@ void TapPointOverlayBook::IncompleteDeduction() {
     DeductionWordMenu::OnDeductionFilledWrong.Remove(this, &TapPointOverlayBook::IncompleteDeduction);
 }
 
+void TapPointOverlayBook::IncompleteSuspectName() { ShowMessage(kSuspectKey); }
+
 void TapPointOverlayBook::CompletedDeduction() {
     DeductionWordMenu::OnCompleteDeduction.Remove(this, &TapPointOverlayBook::CompletedDeduction);
     HideMessage();
+}
+
+void TapPointOverlayBook::CompletedName() {
+    HideMessage();
+    ListenOnce(DeductionWordMenu::OnDeductionFilledWrong, this, &TapPointOverlayBook::IncompleteDeduction);
+    message = kMoreKey;
 }
 
 void TapPointOverlayBook::ShowMessage(const std::string& key) {
@@ -196,23 +294,33 @@ void TapPointOverlayBook::HideMessage() {
 
 void TapPointOverlayBook::GameReset() {
     _index = 0;
+    _susIndex = 0;
     HideMarkerAndBlocker();
 }
 
 // --- hiding --------------------------------------------------------------------------------------
 
-void TapPointOverlayBook::OnDisable() { StopListening(); }
+// A name chosen just before the journal closed is looked at again when it opens: the show step
+// runs then.
+void TapPointOverlayBook::OnDisable() {
+    _afterNameCall.Kill();
+    _pageToShow = kNoPage;
+    StopListening();
+}
 
 void TapPointOverlayBook::OnDestroy() {
     StopListening();
     DifficultyModeMenu::OnNewGameLoaded.Remove(this, &TapPointOverlayBook::GameReset);
 }
 
-// The tap point and the picker may go before the overlay when the scene closes: they are reached
+// The tap point and the pickers may go before the overlay when the scene closes: they are reached
 // through handles that read as none once they are gone.
 void TapPointOverlayBook::StopListening() {
     if (_listenedButton) _listenedButton->OnPressed.Remove(this, &TapPointOverlayBook::OnPressed);
     if (_listenedPicker) _listenedPicker->OnWordSelected.Remove(this, &TapPointOverlayBook::OnWordSelected);
+    if (_listenedSuspectPicker)
+        _listenedSuspectPicker->OnWordSelected.Remove(this, &TapPointOverlayBook::OnWordSelectedSuspect);
+    SuspectNameVerticalList::OnCompleteName.Remove(this, &TapPointOverlayBook::CompletedName);
     DeductionWordMenu::OnCompleteDeduction.Remove(this, &TapPointOverlayBook::CompletedDeduction);
     DeductionWordMenu::OnDeductionFilledWrong.Remove(this, &TapPointOverlayBook::IncompleteDeduction);
 }
