@@ -47,6 +47,14 @@ def interrogate_canvas():
     return node("InterrogateCanvas", [{"type": "Canvas", "fields": {"sortingOrder": 55}}], [menu])
 
 
+# The cast in the order of the suspect page: slot n shows character n, except that slot 6 stays
+# hidden and slot 7 shows character 6, so the pigeon sits in slot 7 and the detective (character
+# 7) is never shown. The rest speak but are no suspects.
+CAST = ["Velt2_CharBeaverMom", "Velt2_CharBeaverSon", "Velt2_CharCapy", "Velt2_CharBunny", "Velt2_CharDeer",
+        "Velt2_CharCroc", "Velt2_CharPigeon", "Velt2_CharDuck", "Velt2_CharCat", "Velt2_CharBusdriver",
+        "Velt2_CharSkunk", "Velt2_CharVoicemail"]
+
+
 def main():
     with open(SCENE, encoding="utf-8") as f:
         scene = json.load(f)
@@ -56,9 +64,7 @@ def main():
         if child["name"] == "MenuService":
             child["components"][0]["fields"]["interrogateMenu"] = MENU
         if child["name"] == "CharactersService":
-            characters = child["components"][0]["fields"]["DialogueCharacters"]
-            if "Velt2_CharCat" not in characters:
-                characters.append("Velt2_CharCat")
+            child["components"][0]["fields"]["DialogueCharacters"] = list(CAST)
     with open(SCENE, "w", encoding="utf-8") as f:
         f.write(json.dumps(scene, indent=2) + "\n")
 
