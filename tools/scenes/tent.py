@@ -353,7 +353,7 @@ def characters(reception):
             sequence("deer_met", [
                 ("Met", met("deer_met/Met", "Velt2_CharDeer")),
                 ("Seen", set_bool("b_velt2_met_deer")),
-                ("Name", give("Word_FirstName_Deer", notify=True)),
+                ("Name", give("Word_FirstName_Deer")),
                 ("Guest", give("Word_FirstName_Bunny"))]),
             sequence("bunny_met", [("Met", met("bunny_met/Met", "Velt2_CharBunny"))]),
             sequence("write_bunny_note", [("Hats", give("Word_LanternHats", notify=True))])]
