@@ -30,7 +30,7 @@ INTERIOR = "Velt2_VIP_Interior"
 BEDROOM = "Velt2_Bedroom"
 PRESET_STAGE = "TentPresetStage"
 # The act-4 arrival point in the Reception.
-RECEPTION_ACT4 = "Reception_FromLake"  # until the Reception has "Reception_Act4"
+RECEPTION_ACT4 = "Reception_Act4"
 
 
 def renamed(value, old, new):
