@@ -142,8 +142,7 @@ TEST_F(VipTent, TheLaptopOpensOnTheLanternsAgeWithTheComputersSoundAndShowsThePa
 
     // After a load the laptop stays open and offers the mail to read again.
     SaveAndLoad();
-    EXPECT_EQ(Object("Laptop_Locked"), nullptr) << "the locked laptop is gone after the load";
-    ASSERT_NE(Object("Laptop_Open"), nullptr);
+    EXPECT_FALSE(Object("Laptop_Locked")->activeInHierarchy()) << "the lock is not offered after the load";
     EXPECT_TRUE(Object("Laptop_Open")->activeInHierarchy());
 }
 

@@ -85,6 +85,9 @@ def camera(room, dimensions, size, background):
 def door(reception, name, position, area, teleport, exit_direction="Left"):
     node = renamed(copy.deepcopy(reception["Door_ToApartment"]), "Door_ToApartment", name)
     node["position"] = position
+    for child in node["children"]:
+        if child["name"] == "Door3D":
+            child["children"][0]["components"][0]["fields"]["sortingOrder"] = 1  # over the canvas wall
     fields = next(c for c in node["components"] if c["type"] == "DoorObject")["fields"]
     fields.update({"TeleportToArea": True, "area": area, "teleportPositionName": teleport,
                    "exitDirection": exit_direction, "Locked": False})
@@ -307,11 +310,11 @@ def painting(reception):
     frame = {"name": "Painting", "position": [0.9, 1.2, 5.25], "components": [
         {"type": "PaintingSavable", "fields": {"isMovedCheck": "c_velt2_painting_moved", "yRotation": 115,
                                                "rotateLock": "Safe/Dial"}}],
-        "children": [picture("Picture", [-0.9, -0.6, 0], "Props/PaintingLake", (1.8, 1.3), rotation=[0, 0, 0])]}
+        "children": [picture("Picture", [-0.9, -0.6, 0], "Props/PaintingLake", (1.8, 1.3), rotation=[0, 0, 0], sorting=3)]}
     safe = {"name": "Safe", "position": [0, 1.2, 5.3], "children": [
-        picture("Picture", [0, -0.5, 0], "Props/SafeOpen", (1.2, 1.0), rotation=[0, 0, 0]),
+        picture("Picture", [0, -0.5, 0], "Props/SafeOpen", (1.2, 1.0), rotation=[0, 0, 0], sorting=1),
         {"name": "Dial", "position": [0.35, 0.1, -0.05], "children": [
-            picture("Picture", [0, 0, 0], "Props/SafeDial", (0.26, 0.26), pivot=(0.5, 0.5), rotation=[0, 0, 0])]}]}
+            picture("Picture", [0, 0, 0], "Props/SafeDial", (0.26, 0.26), pivot=(0.5, 0.5), rotation=[0, 0, 0], sorting=2)]}]}
     look = interactable(reception, "PaintingLook", [0, 1.0, 4.3], 2.2,
                         {"conversationAsset": "velt2_ACT3_tent_painting"}, 2.2,
                         children=[click("PaintingLook", (1.8, 1.4, 0.3), (0, 0.6, 0.9))])
