@@ -280,12 +280,12 @@ def laptop(reception):
     desk = solid("Desk", [-6.5, 0.5, 2.5], [2.6, 1.0, 1.2], "Props/TentDesk", (2.8, 1.6))
     locked = interactable(reception, "Laptop_Locked", [-6.5, 1.0, 2.4], 2.0,
                           {"specialPasswordMenu": LOCK}, 1.6,
-                          children=[click("Laptop_Locked", (0.9, 0.5, 0.6))],
+                          children=[click("Laptop_Locked", (1.0, 0.8, 0.8), (0, 0.3, -0.3))],
                           components=[{"type": "SetObjectActiveOnSceneStart", "fields": {
                               "stateCheck": "c_velt2_laptop_open", "negate": True}}])
     opened = interactable(reception, "Laptop_Open", [-6.5, 1.0, 2.4], 2.0,
                           {"conversationAsset": "velt2_ACT3_tent_laptop_mail"}, 1.6,
-                          children=[click("Laptop_Open", (0.9, 0.5, 0.6))],
+                          children=[click("Laptop_Open", (1.0, 0.8, 0.8), (0, 0.3, -0.3))],
                           components=[{"type": "SetObjectActiveOnSceneStart", "fields": {
                               "stateCheck": "c_velt2_laptop_open"}}])
     machine = {"name": "Laptop", "position": [-6.5, 1.0, 2.4], "children": [
