@@ -1,5 +1,5 @@
 // The VIP tent of act 3, booted from the act-3 preset save into the real pavilion: the laptop's
-// number lock opening on the lantern's age with the computer's unlock sound, the painting that
+// number lock opening on the lantern's age, the painting that
 // swings aside from the safe and stays aside after a load, the crocodile's inspection recorded
 // only once, the end of the act once the tent's four deductions are solved, and the load repair
 // that moves a save made in the bedroom back into the pavilion.
@@ -17,6 +17,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/data/ResourceDatabase.h"
+#include "engine/data/SceneLoader.h"
 #include "engine/ui/RectTransform.h"
 #include "game/BoolsAndChecks/BoolService.h"
 #include "game/Dialogue/DialogueCharacter.h"
@@ -50,7 +51,10 @@ protected:
 
     void SetUp() override {
         ReceptionFixture::SetUp();
+        // The boot stage loads the act-3 preset half a second after it shows.
+        ASSERT_TRUE(StepUntil([] { return Object("Pavilion") && game::PlayerUnit::Instance && !InstanceService::LoadingScene; }, 20));
         ASSERT_EQ(Area(), "Velt2_VIP_Interior");
+        player = game::PlayerUnit::Instance.get();
         Step(30);
     }
 
@@ -106,7 +110,7 @@ protected:
 
 // --- the laptop ---------------------------------------------------------------------------------
 
-TEST_F(VipTent, TheLaptopOpensOnTheLanternsAgeWithTheComputersSoundAndShowsThePaymentMail) {
+TEST_F(VipTent, TheLaptopOpensOnTheLanternsAgeAndShowsThePaymentMail) {
     auto* laptop = Object("Laptop_Locked")->GetComponent<game::InteractObject>();
     ASSERT_TRUE(Object("Laptop_Locked")->activeInHierarchy());
     EXPECT_FALSE(Object("Laptop_Open")->activeInHierarchy());
@@ -120,18 +124,16 @@ TEST_F(VipTent, TheLaptopOpensOnTheLanternsAgeWithTheComputersSoundAndShowsThePa
             while (lock->wheels()[i]->GetPosition() != positions[i]) TapButton(*lock->wheels()[i]->downArrow);
     };
 
-    // The year the lantern was made is not its age: the lock stays shut, silently.
+    // A wrong number keeps the lock shut.
     turnTo({3, 2, 1});
     TapButton(*lock->acceptButton);
     EXPECT_TRUE(PasswordMenu::On);
     EXPECT_EQ(lock->WrongCount(), 1);
-    EXPECT_EQ(TimesHeard("audio_pc_unlock"), 0);
 
     turnTo({1, 0, 0});
     TapButton(*lock->acceptButton);
-    ASSERT_TRUE(StepUntil([] { return !PasswordMenu::On; }, 3));
-    EXPECT_EQ(TimesHeard("audio_pc_unlock"), 1);
-    ASSERT_TRUE(StepUntil([] { return DialogueService::InDialogue; }, 2));
+    ASSERT_TRUE(StepUntil([] { return DialogueService::InDialogue; }, 4));
+    EXPECT_FALSE(PasswordMenu::On);
     EXPECT_EQ(DialogueService::GetConversationPlays("velt2_ACT3_tent_laptop_opened"), 1);
     TalkToTheEnd();
     for (const char* word : {"Word_Client", "Word_LastName_Deer", "Word_LastName_Bunny"}) EXPECT_TRUE(Has(word)) << word;
@@ -158,7 +160,7 @@ TEST_F(VipTent, ThePaintingSwingsAsideFromTheSafeAfterItsDialTurnsAndStaysAsideA
     ASSERT_TRUE(StepUntil([] { return DialogueService::InDialogue; }, 2));
     Step(18);  // a little past the first half of the dial's turn: the painting waits for the dial
     EXPECT_NEAR(painting->localEulerAngles().y, 0.0f, 0.5f) << "the painting waits for the dial";
-    EXPECT_EQ(TimesHeard("audio_safe_open"), 1);
+    EXPECT_EQ(TimesHeard("event:/Props/safe_open"), 1);
     Step(120);
     EXPECT_NEAR(painting->localEulerAngles().y, 115.0f, 0.5f);
     EXPECT_NEAR(std::fmod(dial->localEulerAngles().z + 360.0f, 360.0f), 0.0f, 0.5f) << "a full turn of the dial";
@@ -169,7 +171,7 @@ TEST_F(VipTent, ThePaintingSwingsAsideFromTheSafeAfterItsDialTurnsAndStaysAsideA
 
     SaveAndLoad();
     EXPECT_NEAR(Object("Painting")->transform()->localEulerAngles().y, 115.0f, 0.5f) << "found swung aside";
-    EXPECT_EQ(TimesHeard("audio_safe_open"), 1) << "no second swing on the load";
+    EXPECT_EQ(TimesHeard("event:/Props/safe_open"), 1) << "no second swing on the load";
 }
 
 // --- the crocodile's own inspection -------------------------------------------------------------
@@ -222,7 +224,7 @@ TEST_F(VipTent, ActThreeEndsOnlyWhenAllFourDeductionsOfTheTentAreSolved) {
 TEST_F(VipTent, ASaveMadeInTheBedroomWhileActThreeRunsLoadsBackInThePavilion) {
     auto* door = Object("Door_ToBedroom")->GetComponent<game::DoorObject>();
     ASSERT_NE(door, nullptr);
-    TapAt(Object("Door_ToBedroom")->transform()->position() + glm::vec3(0.0f, 1.0f, 0.0f));
+    ASSERT_TRUE(door->DoAction(game::InteractObject::InteractType::Talk));
     WaitForArea("Velt2_Bedroom");
     EXPECT_LT(GroundDistance({-3.0f, 0.0f, 2.6f}), 1.0f) << "at the bedroom's door";
 

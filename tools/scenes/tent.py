@@ -282,12 +282,12 @@ def laptop(reception):
                           {"specialPasswordMenu": LOCK}, 1.6,
                           children=[click("Laptop_Locked", (1.0, 0.8, 0.8), (0, 0.3, -0.3))],
                           components=[{"type": "SetObjectActiveOnSceneStart", "fields": {
-                              "stateCheck": "c_velt2_laptop_open", "negate": True}}])
+                              "stateCheck": "c_velt2_laptop_open", "negate": True, "destroyOnFail": False}}])
     opened = interactable(reception, "Laptop_Open", [-6.5, 1.0, 2.4], 2.0,
                           {"conversationAsset": "velt2_ACT3_tent_laptop_mail"}, 1.6,
                           children=[click("Laptop_Open", (1.0, 0.8, 0.8), (0, 0.3, -0.3))],
                           components=[{"type": "SetObjectActiveOnSceneStart", "fields": {
-                              "stateCheck": "c_velt2_laptop_open"}}])
+                              "stateCheck": "c_velt2_laptop_open", "destroyOnFail": False}}])
     machine = {"name": "Laptop", "position": [-6.5, 1.0, 2.4], "children": [
         picture("Base", [0, 0, -0.1], "Props/LaptopBase", (0.9, 0.35), pivot=(0.5, 0.5), rotation=[80, 0, 0]),
         {"name": "Lid", "position": [0, 0, 0.15], "children": [
