@@ -210,6 +210,6 @@ TEST_F(Arrival, TheJournalStaysShutAtTheGateAndTheFeatherUnlocksItsAchievementOn
     StepUntil([] { return false; }, 1.0);
 
     PassDoor("Door_ToGate", "IntroScene");
-    EXPECT_EQ(Detective(), glm::vec3(0.0f, 0.5f, 4.2f)) << "back out at the gate";
+    EXPECT_EQ(Detective(), glm::vec3(0.0f, 0.5f, 2.7f)) << "back out at the gate";
     EXPECT_FALSE(Shows("Feather")) << "the feather stays picked up";
 }

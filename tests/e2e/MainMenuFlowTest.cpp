@@ -20,6 +20,7 @@
 #include "engine/render/SoftwareBackend.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectTransform.h"
+#include "game/Dialogue/DialogueService.h"
 #include "game/Gameplay/Units/PlayerUnit.h"
 #include "game/InputSystemPlus/Services/InputService.h"
 #include "game/InstanceAreas/InstanceArea.h"
@@ -148,7 +149,9 @@ TEST_F(MainMenuFlow, NewGameReachesTheOpeningAndContinueComesBackToIt) {
     game::DifficultyModeMenu::OnNewGameLoaded.Add([&newGames] { ++newGames; });
     Tap(kStoryModeCard);
     EXPECT_TRUE(game::SettingsService::Instance().StoryMode());
-    ASSERT_TRUE(StepUntil([] { return Playable("OpeningScene"); }, 10)) << CurrentArea();
+    // The bus driver's talk plays first, its lines going on by themselves.
+    ASSERT_TRUE(StepUntil([] { return Playable("OpeningScene") && !game::DialogueService::InDialogue; }, 60))
+        << CurrentArea();
     EXPECT_EQ(newGames, 1);
     EXPECT_FALSE(game::TimeService::_paused);
     Screenshot("Opening_FirstPlayableFrame");
@@ -213,7 +216,8 @@ TEST_F(MainMenuFlow, WithASaveNewGameAsksBeforeOverwritingAndOnlyYesGoesOn) {
     StepSeconds(0.8);
     Tap(kNormalCard);
     EXPECT_FALSE(game::SettingsService::Instance().StoryMode()) << "the first card plays without story mode";
-    ASSERT_TRUE(StepUntil([] { return Playable("OpeningScene"); }, 10)) << CurrentArea();
+    ASSERT_TRUE(StepUntil([] { return CurrentArea() == "OpeningScene" && !game::InstanceService::LoadingScene; }, 10))
+        << CurrentArea();
 }
 
 TEST_F(MainMenuFlow, TheCreditsRollOverTheMainMenuUntilBackIsPressed) {

@@ -32,7 +32,7 @@ FENCE = [0.60, 0.43, 0.27, 1]
 
 BUS_TALK = "ACT1_busdriver_arrival"
 GATE_TALK = "ACT1_gate_welcome"
-GATE_ARRIVAL = [0, 0.5, -6]
+GATE_ARRIVAL = [0, 0.5, -6.5]
 
 
 def box(name, position, size, color, layer=0, sorting=0, solid=True):
@@ -73,6 +73,21 @@ def volume(name, position, size, component, fields):
         {"type": component, "fields": on}]}
 
 
+def talk_on_arrival(name, position, size, conversation, extra=None):
+    """A talk that starts where the detective arrives. Its volume wakes a moment after the area
+    is playable: a talk begun during the reveal would keep the controls of the loading screen."""
+    fields = {"TriggerOnce": True, "conversation": conversation}
+    fields.update(extra or {})
+    talk = volume(name, position, size, "OnEnterStartConversation", fields)
+    talk["active"] = False
+    wake = {"name": name + "_Wake", "tag": "Trigger", "components": [
+        {"type": "SequenceTrigger", "fields": {"Commands": [name + "_Wake/Delay", name + "_Wake/Wake"]}}],
+        "children": [
+            {"name": "Delay", "components": [{"type": "DelayCommand", "fields": {"DelayLength": 1.0}}]},
+            {"name": "Wake", "components": [{"type": "SetObjectActiveCommand", "fields": {"target": name, "On": True}}]}]}
+    return [talk, wake]
+
+
 def fixed_camera(background):
     return {"name": "Main Camera", "tag": "MainCamera", "position": [0, 14, -13], "rotation": [48, 0, 0],
             "components": [{"type": "Camera", "fields": {"orthographicSize": 7.2, "backgroundColor": background}}]}
@@ -106,7 +121,7 @@ def path_grid():
 
 # --- the bus at its stop ---------------------------------------------------------------------
 
-def bus_driver():
+def bus_driver(reception):
     return {"name": "NPC_Busdriver", "position": [4.3, 0, 3.8], "components": [
         {"type": "CapsuleCollider", "fields": {"radius": 0.45, "height": 1.6, "center": [0, 0.8, 0]}},
         {"type": "NPCUnit", "fields": {"interact": "NPC_Busdriver/Interact", "dialogueCharacter": "Velt2_CharBusdriver",
@@ -116,6 +131,7 @@ def bus_driver():
                 {"type": "SpriteRenderer", "fields": {"sprite": "Busdriver", "size": [1.3, 1.73], "pivot": [0.5, 0.05]}},
                 {"type": "CharacterAnimator"}, {"type": "SpriteAnimator"}]},
             {"name": "DialogueAnchor", "position": [0, 1.7, 0]},
+            bus_driver_prompt(reception),
             {"name": "WalkTo", "position": [-1.3, 0.5, -0.5]}]}
 
 
@@ -164,7 +180,7 @@ def opening_objects(reception):
         floor("Floor_Side", [0, -0.05, 0.25], [28, 0.12, 2.5], PAVEMENT, -8),
         floor("Floor_Side_Path", [-9.5, -0.05, -4.5], [2.4, 0.12, 7.5], PATH, -8),
     ] + bus() + [
-        bus_driver(),
+        bus_driver(reception),
         solid_picture("BusStopSign", [5.5, 0, 0.6], [0.3, 1.0, 0.3], "Props/BusStopSign", (0.8, 2.0)),
         solid_picture("CampSign", [-11.6, 0, -1.6], [1.6, 1.0, 0.3], "Props/CampSign", (2.0, 2.0)),
         wall("Edge_West", [-12.6, 0.75, 0], [0.4, 1.5, 24]),
@@ -172,8 +188,13 @@ def opening_objects(reception):
         wall("Edge_North", [0, 0.75, 6.4], [26, 1.5, 0.4]),
         wall("Edge_South", [0, 0.75, -9.0], [26, 1.5, 0.4]),
         # The ride ends with the driver's talk, started where the detective sits.
-        volume("BusArrivalTalk", [-1, 0.75, 3.5], [1.2, 1.5, 1.0], "OnEnterStartConversation",
-               {"TriggerOnce": True, "conversation": BUS_TALK}),
+        # Once heard to its end (a flag the save keeps) it is not started again.
+    ] + talk_on_arrival("BusArrivalTalk", [-1, 0.75, 3.5], [1.2, 1.5, 1.0], BUS_TALK,
+                        {"UseCheck": True, "stateCheck": "c_bus_ride_over", "negateCheck": True}) + [
+        {"name": "bus_ride_over", "tag": "Trigger", "components": [
+            {"type": "SequenceTrigger", "enabled": False, "fields": {"Commands": ["bus_ride_over/Heard"]}}],
+         "children": [{"name": "Heard", "components": [
+             {"type": "ChangeBoolCommand", "fields": {"stateBool": "b_bus_ride_over", "newValue": True}}]}]},
         # The path down to the camp: walking into it goes on to the gate.
         {"name": "Door_ToGate", "position": [-9.5, 0, -7.6], "components": [
             {"type": "DoorObject", "fields": {"TeleportToArea": True, "area": "IntroScene",
@@ -197,7 +218,7 @@ def feather():
         {"name": "Feather", "position": [2.6, 0.02, -2.0], "components": [
             {"type": "SetObjectActiveOnSceneStart",
              "fields": {"stateCheck": "c_gate_feather_found", "negate": True, "destroyOnFail": True}}],
-         "children": [picture("Picture", [0, 0, 0], "Props/Feather", (0.9, 0.45), pivot=(0.5, 0.5),
+         "children": [picture("Picture", [0, 0, 0], "Props/Feather", (1.3, 0.65), pivot=(0.5, 0.5),
                               rotation=[90, 0, 0], sorting=-2)]},
         volume("FeatherVolume", [2.6, 0.75, -2.0], [1.0, 1.5, 0.8], "OnEnterTriggerSequence",
                {"TriggerOnce": True, "sequence": "pick_up_feather", "overridePlay": True}),
@@ -209,13 +230,14 @@ def feather():
                                                 "fields": {"target": "Feather", "On": False}}]},
              {"name": "Remembered", "components": [{"type": "ChangeBoolCommand",
                                                     "fields": {"stateBool": "b_gate_feather_found", "newValue": True}}]},
-             {"name": "Unlocked", "components": [{"type": "UnlockAchievementCommand",
-                                                  "fields": {"achievementKey": "Achievement.Feather"}}]}]},
+             {"name": "Unlocked", "components": [
+                 {"type": "PlayCustomCommand", "fields": {"customCommand": "pick_up_feather/Unlocked"}},
+                 {"type": "UnlockAchievementCommand", "fields": {"achievementKey": "Achievement.Feather"}}]}]},
     ]
 
 
 def gate_door(reception):
-    door = renamed_door(reception, "Door_ToReception", [0, 0, 5.5], {
+    door = renamed_door(reception, "Door_ToReception", [0, 0, 4.0], {
         "area": "Reception", "teleportPositionName": "Reception_FromGate", "exitDirection": "Right"})
     door["components"][1]["fields"]["size"] = [3.0, 2.0, 0.2]
     door["components"][1]["fields"]["center"] = [0, 1.0, 0]
@@ -231,32 +253,33 @@ def gate_door(reception):
 
 
 def intro_objects(reception):
-    croc = copied(reception, "velt2_NPC_Croc_Follower", {"position": [-2.2, 0.5, 4.0]})
+    croc = copied(reception, "velt2_NPC_Croc_Follower", {"position": [-2.2, 0.5, 2.6]})
     return [
         fixed_camera([0.20, 0.34, 0.30, 1]),
         copied(reception, "Controls"),
         floor("Floor_Grass", [0, -0.1, -0.4], [28, 0.2, 22], GRASS, -10),
-        floor("Floor_Side_Path", [0, -0.05, -2.0], [2.6, 0.12, 15], PATH, -8),
-        box("Fence_West", [-7.6, 0.4, 5.5], [11, 0.8, 0.3], FENCE),
-        box("Fence_East", [7.6, 0.4, 5.5], [11, 0.8, 0.3], FENCE),
-        picture("CampGate", [0, 0, 5.6], "Props/CampGate", (4.6, 3.3), sorting=1),
-        solid_picture("CampSign", [-3.6, 0, 2.6], [1.6, 1.0, 0.3], "Props/CampSign", (2.0, 2.0)),
+        floor("Floor_Side_Path", [0, -0.05, -2.75], [2.6, 0.12, 13.5], PATH, -8),
+        box("Fence_West", [-7.6, 0.4, 4.0], [11, 0.8, 0.3], FENCE),
+        box("Fence_East", [7.6, 0.4, 4.0], [11, 0.8, 0.3], FENCE),
+        picture("CampGate", [0, 0, 4.1], "Props/CampGate", (4.6, 3.3), sorting=1),
+        solid_picture("CampSign", [-3.6, 0, 1.4], [1.6, 1.0, 0.3], "Props/CampSign", (2.0, 2.0)),
         wall("Edge_West", [-12.6, 0.75, 0], [0.4, 1.5, 24]),
         wall("Edge_East", [12.6, 0.75, 0], [0.4, 1.5, 24]),
         wall("Edge_South", [0, 0.75, -9.0], [26, 1.5, 0.4]),
+        # Behind the fence is the camp: only the gate door leads there.
+        wall("Edge_North", [0, 0.75, 8.3], [26, 1.5, 8]),
     ] + feather() + [
         gate_door(reception),
         # The crocodile waits at the gate and runs over when the detective arrives.
-        volume("GateWelcomeTalk", [0, 0.75, -6], [2.0, 1.5, 2.0], "OnEnterStartConversation",
-               {"TriggerOnce": True, "conversation": GATE_TALK}),
+    ] + talk_on_arrival("GateWelcomeTalk", [0, 0.75, -6.5], [2.0, 1.5, 2.0], GATE_TALK) + [
         {"name": "SAVE_POSITION", "position": GATE_ARRIVAL},
         copied(reception, "Detective", {"position": GATE_ARRIVAL}),
         copied(reception, "MouseFollower"),
         croc,
         path_grid(),
         {"name": "Doors", "components": [{"type": "DoorService", "fields": {"Positions": [
-            {"TeleportName": "Intro_FromBus", "Position": GATE_ARRIVAL, "FollowerPosition": [-2.2, 0.5, 4.0]},
-            {"TeleportName": "Intro_FromReception", "Position": [0, 0.5, 4.2], "FollowerPosition": [1.4, 0.5, 3.6]}]}}]},
+            {"TeleportName": "Intro_FromBus", "Position": GATE_ARRIVAL, "FollowerPosition": [-2.2, 0.5, 2.6]},
+            {"TeleportName": "Intro_FromReception", "Position": [0, 0.5, 2.7], "FollowerPosition": [1.4, 0.5, 2.1]}]}}]},
         {"name": "SceneCharacters", "components": [{"type": "SceneDialogueCharacters", "fields": {
             "SceneCharacters": [{"character": "Velt2_CharCroc", "objects": ["velt2_NPC_Croc_Follower"]}]}}]},
     ]
