@@ -177,7 +177,7 @@ TEST_F(Arrival, NewGameRidesTheBusToTheGateAndWalksIntoTheReceptionWithoutAnAuto
 
     PassDoor("Door_ToReception", "Reception");
     EXPECT_FALSE(std::filesystem::exists(SlotPath())) << "leaving the gate saves nothing";
-    EXPECT_EQ(Detective(), glm::vec3(12.0f, 0.5f, 4.6f)) << "at the gate door's point";
+    EXPECT_EQ(Detective(), glm::vec3(7.0f, 0.5f, 4.6f)) << "at the gate door's point";
     EXPECT_TRUE(game::BoolService::CheckBool("b_reception_arrival_seen")) << "the Reception's arrival ran";
     EXPECT_LT(GroundDistance(game::CrocUnit::Instance->transform()->position(), Detective()), 3.0f);
     Screenshot("InTheReception");

@@ -291,11 +291,11 @@ def add_reception_gate_door(reception):
     objects = reception["objects"]
     objects[:] = [o for o in objects if o["name"] != "Door_ToGate"]
     at = next(i for i, o in enumerate(objects) if o["name"] == "Door_ToApartment") + 1
-    objects.insert(at, renamed_door(reception, "Door_ToGate", [12, 0, 5.98], {
+    objects.insert(at, renamed_door(reception, "Door_ToGate", [7, 0, 5.98], {
         "area": "IntroScene", "teleportPositionName": "Intro_FromReception", "exitDirection": "Left"}))
     doors = named(objects, "Doors")["components"][0]["fields"]["Positions"]
     doors[:] = [p for p in doors if p["TeleportName"] != "Reception_FromGate"]
-    doors.append({"TeleportName": "Reception_FromGate", "Position": [12, 0.5, 4.6], "FollowerPosition": [10.7, 0.5, 4.0]})
+    doors.append({"TeleportName": "Reception_FromGate", "Position": [7, 0.5, 4.6], "FollowerPosition": [5.7, 0.5, 3.9]})
 
 
 def add_intro_area(services):
