@@ -34,6 +34,7 @@
 #include "game/Interaction/InteractObject.h"
 #include "game/UI/Scripts/MenuService.h"
 #include "game/UI/Scripts/PlayerMenu/Journal/JournalMenu.h"
+#include "game/Utility/SettingsService.h"
 #include "game/Utility/TimeService.h"
 #include "tests/support/EngineFixture.h"
 #include "tests/support/Png.h"
@@ -185,6 +186,7 @@ TEST_F(Arrival, NewGameRidesTheBusToTheGateAndWalksIntoTheReceptionWithoutAnAuto
 
 TEST_F(Arrival, TheJournalStaysShutAtTheGateAndTheFeatherUnlocksItsAchievementOnce) {
     ASSERT_TRUE(BootToTheMainMenu());
+    game::SettingsService::Instance().SetAutoPlay(true);  // as New Game's "Yes, please" leaves it
     InstanceService::ChangeInstance(engine::Resources::Load<game::InstanceArea>("IntroScene"), glm::vec3(0.0f), -1,
                                     false, std::string("Intro_FromBus"), false);
     ASSERT_TRUE(ListenToTheTalk("IntroScene"));
@@ -207,6 +209,7 @@ TEST_F(Arrival, TheJournalStaysShutAtTheGateAndTheFeatherUnlocksItsAchievementOn
     EXPECT_TRUE(StepUntil(JournalOpen, 2)) << "the same tap opens it in the Reception";
     game::MenuService::CheckToPlayerMenu();
     ASSERT_TRUE(StepUntil([] { return !JournalOpen(); }, 2));
+    ASSERT_TRUE(StepUntil([] { return Playable("Reception"); }, 30)) << "any guide's talk has ended";
     StepUntil([] { return false; }, 1.0);
 
     PassDoor("Door_ToGate", "IntroScene");
