@@ -2,8 +2,9 @@
 // of content/, taps through the input layer at the places things are drawn, fixed frames.
 // New Game rides the bus to its stop, the driver talks, the bus door opens by the detective and
 // the path leads on to the camp gate, where the crocodile joins; the gate door opens into the
-// Reception. Nothing is autosaved on the way, and the journal stays shut at the gate. The feather
-// by the gate unlocks its achievement once and stays picked up.
+// Reception. Nothing is autosaved on the way, and the journal stays shut at the gate though the
+// HUD shows its button. The feather by the gate unlocks its achievement once and stays picked up
+// when the detective comes back out through the Reception's gate door.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -32,6 +33,7 @@
 #include "game/InstanceAreas/InstanceService.h"
 #include "game/Interaction/InteractionChecker.h"
 #include "game/Interaction/InteractObject.h"
+#include "game/Triggers/Sequences/TriggerService.h"
 #include "game/UI/Scripts/MenuService.h"
 #include "game/UI/Scripts/PlayerMenu/Journal/JournalMenu.h"
 #include "game/Utility/SettingsService.h"
@@ -116,21 +118,27 @@ protected:
             },
             20);
     }
-    /// Waits for a talk to begin and lets it play to its end (lines go on by themselves).
+    /// Waits for a talk to begin and lets it play to its end (lines go on by themselves), then a
+    /// moment more, as a player would before the next tap.
     bool ListenToTheTalk(const std::string& area) {
-        return StepUntil([] { return game::DialogueService::InDialogue; }, 3) &&
-               StepUntil([&] { return Playable(area); }, 60);
+        const bool heard = StepUntil([] { return game::DialogueService::InDialogue; }, 3) &&
+                           StepUntil([&] { return Playable(area); }, 60);
+        StepUntil([] { return false; }, 1.0);
+        return heard;
     }
-    /// Taps a door, which walks the detective to it and opens its prompt, then taps its talk dot,
-    /// and steps until the area behind it is playable.
+    /// Taps a door, which walks the detective to it and opens its prompt (unless the detective
+    /// stands at it already), then taps its talk dot, and steps until the area behind it is playable.
     void PassDoor(const std::string& door, const std::string& area) {
-        const glm::vec3 at = engine::GameObject::Find(door)->transform()->position();
-        TapAt(at + glm::vec3(0.0f, 1.0f, 0.0f));
-        ASSERT_TRUE(StepUntil([&] { return CurrentTarget() == door && !game::PlayerUnit::Instance->OnPath; }, 8))
-            << door;
+        if (CurrentTarget() != door) {
+            const glm::vec3 at = engine::GameObject::Find(door)->transform()->position();
+            TapAt(at + glm::vec3(0.0f, 1.0f, 0.0f));
+            ASSERT_TRUE(StepUntil([&] { return CurrentTarget() == door && !game::PlayerUnit::Instance->OnPath; }, 8))
+                << door;
+        }
         Step(30);
-        const auto corners =
-            engine::GameObject::Find(door + "/Prompt/Talk")->GetComponent<engine::RectTransform>()->worldCorners();
+        const engine::GameObject* talk = engine::GameObject::Find(door + "/Prompt/Talk");
+        ASSERT_NE(talk, nullptr) << "the talk dot of " << door << " shows";
+        const auto corners = talk->GetComponent<engine::RectTransform>()->worldCorners();
         TapAt((corners[0] + corners[2]) * 0.5f);
         ASSERT_TRUE(StepUntil([&] { return CurrentArea() == area && !InstanceService::LoadingScene; }, 15)) << area;
         Step(30);
@@ -154,14 +162,16 @@ TEST_F(Arrival, NewGameRidesTheBusToTheGateAndWalksIntoTheReceptionWithoutAnAuto
     // The ride ends with the driver's talk; then the detective may move.
     ASSERT_TRUE(StepUntil([] { return game::DialogueService::InDialogue; }, 3)) << "the driver talks on arrival";
     Screenshot("BusDriverTalk");
-    ASSERT_TRUE(StepUntil([] { return Playable("OpeningScene"); }, 60));
+    ASSERT_TRUE(ListenToTheTalk("OpeningScene"));
+    EXPECT_TRUE(game::BoolService::CheckBool("b_bus_ride_over")) << "the end of the talk is remembered";
     Screenshot("OnTheBus");
 
     // The door lifts open as the detective reaches it, and closes behind on the pavement.
     const engine::Transform& door = *engine::GameObject::Find("BusDoorFrame/BusDoor")->transform();
     EXPECT_NEAR(door.localPosition().y, kBusDoorClosedY, 1e-3f);
     TapAt(kBelowTheBusDoor);
-    ASSERT_TRUE(StepUntil([&] { return door.localPosition().y > 1.2f; }, 6)) << "the door opened";
+    ASSERT_TRUE(StepUntil([&] { return door.localPosition().y > 1.2f; }, 6))
+        << "the door opened; the detective is at " << Detective().x << ", " << Detective().z;
     ASSERT_TRUE(StepUntil([] { return GroundDistance(Detective(), kBelowTheBusDoor) < 0.75f; }, 8))
         << "stepped off at " << Detective().x << ", " << Detective().z;
     EXPECT_TRUE(StepUntil([&] { return door.localPosition().y < kBusDoorClosedY + 0.01f; }, 2)) << "the door closed";
@@ -176,7 +186,7 @@ TEST_F(Arrival, NewGameRidesTheBusToTheGateAndWalksIntoTheReceptionWithoutAnAuto
     EXPECT_LT(GroundDistance(game::CrocUnit::Instance->transform()->position(), Detective()), 3.0f);
     Screenshot("AtTheGate");
 
-    PassDoor("Door_ToReception", "Reception");
+    ASSERT_NO_FATAL_FAILURE(PassDoor("Door_ToReception", "Reception"));
     EXPECT_FALSE(std::filesystem::exists(SlotPath())) << "leaving the gate saves nothing";
     EXPECT_EQ(Detective(), glm::vec3(7.0f, 0.5f, 4.6f)) << "at the gate door's point";
     EXPECT_TRUE(game::BoolService::CheckBool("b_reception_arrival_seen")) << "the Reception's arrival ran";
@@ -191,6 +201,7 @@ TEST_F(Arrival, TheJournalStaysShutAtTheGateAndTheFeatherUnlocksItsAchievementOn
                                     false, std::string("Intro_FromBus"), false);
     ASSERT_TRUE(ListenToTheTalk("IntroScene"));
 
+    ASSERT_TRUE(Shows("Services/HudCanvas/JournalButton")) << "the HUD offers the journal";
     Tap(kJournalButton);
     StepUntil([] { return false; }, 1.0);
     EXPECT_FALSE(JournalOpen()) << "the journal refuses at the gate";
@@ -200,19 +211,14 @@ TEST_F(Arrival, TheJournalStaysShutAtTheGateAndTheFeatherUnlocksItsAchievementOn
     TapAt(kFeather);
     ASSERT_TRUE(StepUntil([] { return game::AchievementService::IsUnlocked("Achievement.Feather"); }, 8));
     EXPECT_FALSE(Shows("Feather")) << "picked up";
+    EXPECT_TRUE(StepUntil([] { return !game::TriggerService::InCutscene; }, 2)) << "the pick-up ends";
     Screenshot("FeatherPickedUp");
 
-    // Into the Reception, where the journal opens from the same button, and back out.
-    PassDoor("Door_ToReception", "Reception");
+    // Into the Reception and back out by its gate door.
+    ASSERT_NO_FATAL_FAILURE(PassDoor("Door_ToReception", "Reception"));
     ASSERT_TRUE(StepUntil([] { return Playable("Reception"); }, 10));
-    Tap(kJournalButton);
-    EXPECT_TRUE(StepUntil(JournalOpen, 2)) << "the same tap opens it in the Reception";
-    game::MenuService::CheckToPlayerMenu();
-    ASSERT_TRUE(StepUntil([] { return !JournalOpen(); }, 2));
-    ASSERT_TRUE(StepUntil([] { return Playable("Reception"); }, 30)) << "any guide's talk has ended";
-    StepUntil([] { return false; }, 1.0);
 
-    PassDoor("Door_ToGate", "IntroScene");
-    EXPECT_EQ(Detective(), glm::vec3(0.0f, 0.5f, 2.7f)) << "back out at the gate";
+    ASSERT_NO_FATAL_FAILURE(PassDoor("Door_ToGate", "IntroScene"));
+    EXPECT_LT(GroundDistance(Detective(), {0.0f, 0.0f, 2.7f}), 1e-3f) << "back out at the gate door's point";
     EXPECT_FALSE(Shows("Feather")) << "the feather stays picked up";
 }

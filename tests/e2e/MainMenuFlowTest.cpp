@@ -1,7 +1,7 @@
 // The front end played as a player plays it: the real boot, splash, main menu and services of
 // content/, taps through the input layer at the places the entries are drawn, fixed frames.
-// New game (the auto-forward question, the story-mode choice) to the opening's first playable
-// frame, the pause menu's unstuck and quit, then Continue back into the saved area; the overwrite
+// New game (the auto-forward question, the story-mode choice) to the bus at its stop, playable
+// once the driver has had his say, the pause menu's unstuck and quit, then Continue back into the saved area; the overwrite
 // question; the credits from the main menu.
 #include <gtest/gtest.h>
 
@@ -149,9 +149,10 @@ TEST_F(MainMenuFlow, NewGameReachesTheOpeningAndContinueComesBackToIt) {
     game::DifficultyModeMenu::OnNewGameLoaded.Add([&newGames] { ++newGames; });
     Tap(kStoryModeCard);
     EXPECT_TRUE(game::SettingsService::Instance().StoryMode());
-    // The bus driver's talk plays first, its lines going on by themselves.
-    ASSERT_TRUE(StepUntil([] { return Playable("OpeningScene") && !game::DialogueService::InDialogue; }, 60))
-        << CurrentArea();
+    // The bus pulls in and the driver talks, his lines going on by themselves; then a moment more.
+    ASSERT_TRUE(StepUntil([] { return game::DialogueService::InDialogue; }, 10)) << CurrentArea();
+    ASSERT_TRUE(StepUntil([] { return Playable("OpeningScene") && !game::DialogueService::InDialogue; }, 60));
+    StepSeconds(1.0);
     EXPECT_EQ(newGames, 1);
     EXPECT_FALSE(game::TimeService::_paused);
     Screenshot("Opening_FirstPlayableFrame");

@@ -44,6 +44,7 @@ def box(name, position, size, color, layer=0, sorting=0, solid=True):
 
 
 def floor(name, position, size, color, sorting):
+    """A floor the detective walks on; where floors overlap, the highest names the footsteps."""
     return box(name, position, size, color, layer=FLOORS_LAYER, sorting=sorting)
 
 
@@ -151,7 +152,7 @@ def bus():
     seats += [solid_picture("Bus_Seat_South_%d" % i, [x, 0, 2.55], [1.2, 0.6, 0.6], "Props/BusSeat", (1.3, 1.2))
               for i, x in enumerate([-5.0, -3.4, -1.8])]
     return [
-        floor("Floor_FloorVan", [0, -0.04, 3.5], [12, 0.12, 3], BUS_FLOOR, -7),
+        floor("Floor_FloorVan", [0, -0.06, 3.5], [12, 0.12, 3], BUS_FLOOR, -7),
         box("Bus_Side_North", [0, 0.35, 5.0], [12.2, 0.7, 0.2], BUS_BODY),
         box("Bus_Side_West", [-6.0, 0.35, 3.5], [0.2, 0.7, 3.2], BUS_BODY),
         box("Bus_Side_South_Rear", [-1.8, 0.35, 2.0], [8.4, 0.7, 0.2], BUS_BODY),
@@ -174,11 +175,11 @@ def opening_objects(reception):
     return [
         fixed_camera([0.14, 0.31, 0.35, 1]),
         copied(reception, "Controls"),
-        floor("Floor_Grass", [0, -0.1, -0.4], [28, 0.2, 22], GRASS, -10),
-        floor("Floor_Road", [0, -0.06, 3.75], [28, 0.12, 4.5], ROAD, -9),
+        floor("Floor_Grass", [0, -0.13, -0.4], [28, 0.2, 22], GRASS, -10),
+        floor("Floor_Road", [0, -0.08, 3.75], [28, 0.12, 4.5], ROAD, -9),
         box("RoadLine", [0, 0.005, 6.2], [26, 0.02, 0.18], ROAD_LINE, sorting=-8, solid=False),
-        floor("Floor_Side", [0, -0.05, 0.25], [28, 0.12, 2.5], PAVEMENT, -8),
-        floor("Floor_Side_Path", [-9.5, -0.05, -4.5], [2.4, 0.12, 7.5], PATH, -8),
+        floor("Floor_Side", [0, -0.07, 0.25], [28, 0.12, 2.5], PAVEMENT, -8),
+        floor("Floor_Side_Path", [-9.5, -0.07, -4.5], [2.4, 0.12, 7.5], PATH, -8),
     ] + bus() + [
         bus_driver(reception),
         solid_picture("BusStopSign", [5.5, 0, 0.6], [0.3, 1.0, 0.3], "Props/BusStopSign", (0.8, 2.0)),
@@ -188,7 +189,7 @@ def opening_objects(reception):
         wall("Edge_North", [0, 0.75, 6.4], [26, 1.5, 0.4]),
         wall("Edge_South", [0, 0.75, -9.0], [26, 1.5, 0.4]),
         # The ride ends with the driver's talk, started where the detective sits.
-        # Once heard to its end (a flag the save keeps) it is not started again.
+        # Once begun (a flag the save keeps) it is not started again.
     ] + talk_on_arrival("BusArrivalTalk", [-1, 0.75, 3.5], [1.2, 1.5, 1.0], BUS_TALK,
                         {"UseCheck": True, "stateCheck": "c_bus_ride_over", "negateCheck": True}) + [
         {"name": "bus_ride_over", "tag": "Trigger", "components": [
@@ -201,8 +202,9 @@ def opening_objects(reception):
                                               "teleportPositionName": "Intro_FromBus", "exitDirection": "Left",
                                               "Locked": False}}]},
         volume("ToTheGate", [-9.5, 0.75, -7.6], [2.4, 1.5, 1.2], "OnEnterDoor", {"door": "Door_ToGate"}),
-        {"name": "SAVE_POSITION", "position": [-1, 0.5, 3.5]},
-        copied(reception, "Detective", {"position": [-1, 0.5, 3.5]}),
+        # Where the detective sits, at the height it comes to rest on the bus floor.
+        {"name": "SAVE_POSITION", "position": [-1, 0.52, 3.5]},
+        copied(reception, "Detective", {"position": [-1, 0.52, 3.5]}),
         copied(reception, "MouseFollower"),
         path_grid(),
         {"name": "SceneCharacters", "components": [{"type": "SceneDialogueCharacters", "fields": {
