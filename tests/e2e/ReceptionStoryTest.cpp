@@ -20,7 +20,8 @@
 #include "game/Dialogue/DialogueOptionButton.h"
 #include "game/Dialogue/DialogueOptionMenu.h"
 #include "game/Dialogue/DialogueService.h"
-#include "game/Dialogue/DialogueSpeechBubble.h"
+#include "game/Dialogue/BaseDialogue.h"
+#include "game/Localization/LocalizableTMPText.h"
 #include "game/Gameplay/PlayerSystems/Deductions/DeductionSO.h"
 #include "game/Gameplay/PlayerSystems/Deductions/DeductionWordMenu.h"
 #include "game/Gameplay/PlayerSystems/Inventory/PlayerInventory.h"
@@ -65,7 +66,7 @@ protected:
         engine().devices().Push({engine::DeviceEventKind::PointerUp, at.x, at.y, {}, 0});
         Step();
     }
-    static game::DialogueSpeechBubble& Bubble() { return *DialogueService::Instance->dialogueSpeechBubble; }
+    static game::BaseDialogue& Bubble() { return *DialogueService::Instance->dialogueSpeechBubble; }
     static std::string Line() {
         const game::DialogueLine* line = Bubble().CurrentLine();
         return line ? line->Speech : "";
@@ -97,6 +98,7 @@ protected:
         for (game::DialogueOptionButton* option : OfferedOptions())
             if (option->text->text() == text) {
                 TapScreen(Centre(*option->GetRectTransform()));
+                StepUntil([] { return OfferedOptions().empty(); }, 2.0);
                 return true;
             }
         return false;
@@ -125,7 +127,7 @@ protected:
 class ReceptionDeductions : public ReceptionStory {
 protected:
     static game::TapPointOverlayBook& Guide() {
-        return *engine::GameObject::Find("TapPointOverlay")->GetComponent<game::TapPointOverlayBook>();
+        return *engine::GameObject::FindIncludingInactive("TapPointOverlay")->GetComponent<game::TapPointOverlayBook>();
     }
     static game::DeductionListMenu& List() { return *MenuService::Instance->playerMenu->deductionListMenu; }
 
@@ -136,9 +138,15 @@ protected:
         ASSERT_TRUE(TapToOptionsOrEnd());
         ASSERT_TRUE(TapOption(question)) << question;
         ASSERT_TRUE(TapToOptionsOrEnd());
-        ASSERT_TRUE(TapOption("Nothing, thank you")) << "the talk comes back to the named section";
-        ASSERT_TRUE(StepUntil([] { return !Talking(); }, 5.0));
-        Wait(1.5);  // the word toasts
+        ASSERT_FALSE(Talking()) << "the answer ends the talk: " << Line() << " / options " << OfferedOptions().size();
+        // The new word's popup: a tap puts it away.
+        ASSERT_TRUE(StepUntil([] { return MenuService::IsInMenu(); }, 3.0)) << "the word's popup";
+        Wait(1.0);
+        ASSERT_TRUE(StepUntil([] { return !MenuService::IsInMenu(); }, 6.0, [this] {
+            static int frame = 0;
+            if (++frame % 30 == 0) TapScreen({960.0f, 540.0f});
+        }));
+        Wait(1.0);
     }
     /// Opens the deduction `asset` on the journal's sheet by tapping its row of the list.
     void OpenDeduction(const std::string& asset) {
@@ -200,7 +208,13 @@ TEST_F(ReceptionDeductions, TheBeaversAnswersGiveTheWordsThatSolveTheClosingAndT
     Fill(2, "Word_Reception");
     EXPECT_TRUE(Solved("Velt2_deduction_closing"));
     Screenshot("Story_closing_solved");
-    Wait(3.5);
+    // The journal closes on the solved deduction and the detective thinks aloud.
+    ASSERT_TRUE(StepUntil([] { return Talking(); }, 6.0));
+    EXPECT_EQ(Line(), "Bodo locked up, not his mother. Two beavers, two stories about one night.");
+    ASSERT_TRUE(TapToOptionsOrEnd());
+    Wait(1.0);
+    ASSERT_TRUE(MenuService::CheckToPlayerMenu());
+    Wait(1.0);
 
     OpenDeduction("Velt2_deduction_rooms");
     Fill(0, "Word_Deer");
