@@ -41,6 +41,7 @@ void DrawList::AddTexturedQuad(const std::array<glm::vec2, 4>& corners, const st
 
 void DrawList::AddPlaceholder(const std::array<glm::vec2, 4>& corners, const Color& color, const Sprite& sprite) {
     DrawCommand command;
+    sprite.NotePlaceholderDrawn();
     command.kind = DrawKind::Placeholder;
     command.corners = corners;
     command.color = color;
