@@ -166,12 +166,14 @@ def map_area(name, position, area, key, sprite, inspections, conversations):
     ])
 
 
-def map_portrait(name, position, character, picture, conversation="", inspection=""):
+def map_portrait(name, position, character, picture, conversation="", inspection="", interrogation=""):
     at = BOOK + "/MapPage/Map/" + name
     fields = {"character": character, "portrait": at + "/Portrait", "question": at + "/Question",
               "exclaimation": at + "/Exclaim", "inspection": inspection}
     if conversation:
         fields["conversation"] = conversation
+    if interrogation:
+        fields["interrogation"] = interrogation
     return node(name, [rect((96, 96), position), image("UI/Journal/portrait_ring"), {"type": "MapPortrait", "fields": fields}], [
         node("Portrait", [rect((72, 96), (0, 4)), image(picture)], active=False),
         node("Question", [rect((96, 96)), image("UI/Journal/question")]),
@@ -206,6 +208,9 @@ def map_page():
         map_portrait("Pigeon", (200, 10), "Velt2_CharPigeon", "Portraits/PigeonPortrait",
                      conversation="velt2_ACT1_pigeon_ghostTour"),
         map_portrait("Croc", (-60, 200), "Velt2_CharCroc", "UI/Journal/croc_face", inspection="InspectionObject_Croc"),
+        # The office cat sits behind the reception desk; its mark stays while a question is left.
+        map_portrait("Cat", (50, -170), "Velt2_CharCat", "Portraits/CatPortrait", conversation="ACT2_office_cat",
+                     interrogation="Velt2_Interrogate_Cat"),
     ])]
 
 
