@@ -150,6 +150,17 @@ def page_from_module(module_name, at):
     return module.page(at)
 
 
+def enlarged_view():
+    """The enlarged picture over the whole book, shared by the evidence and the suspect pages."""
+    try:
+        module = importlib.import_module("journal_evidence")
+    except ModuleNotFoundError as missing:
+        if missing.name != "journal_evidence":
+            raise
+        return []
+    return [module.enlarged(BOOK)]
+
+
 # --- page 3: the camp map ------------------------------------------------------------------------
 
 def map_area(name, position, area, key, sprite, inspections, conversations):
@@ -240,6 +251,7 @@ def journal():
         node("CloseButton", [rect((96, 96), (-30, -30), anchor=(1, 1), pivot=(1, 1)),
                              image("UI/settings_close", raycast=True),
                              {"type": "BaseButton", "fields": {"image": BOOK + "/CloseButton"}}]),
+        *enlarged_view(),
     ])
     return node("Journal", [rect((1800, 940), (0, -1100), anchor=(0.5, 1), pivot=(0.5, 1)),
                             {"type": "CanvasGroup", "fields": {"alpha": 0}}, menu,
