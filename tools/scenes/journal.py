@@ -250,7 +250,12 @@ def journal():
         page(3, map_page()),
         node("CloseButton", [rect((96, 96), (-30, -30), anchor=(1, 1), pivot=(1, 1)),
                              image("UI/settings_close", raycast=True),
-                             {"type": "BaseButton", "fields": {"image": BOOK + "/CloseButton"}}]),
+                             {"type": "BaseButton", "fields": {"image": BOOK + "/CloseButton"}}], [
+            # The key that closes the journal: "X" on a keyboard, the pad's back button's glyph.
+            node("CloseMobile", [rect((96, 40), (0, -70)), text(28, color=DARK),
+                                 {"type": "KeybindText", "fields": {"text": BOOK + "/CloseButton/CloseMobile",
+                                                                    "inputKey": "Decline"}}]),
+        ]),
         *enlarged_view(),
     ])
     return node("Journal", [rect((1800, 940), (0, -1100), anchor=(0.5, 1), pivot=(0.5, 1)),
