@@ -1,5 +1,7 @@
 #include "engine/render/DrawList.h"
 
+#include "engine/ui/Sprite.h"
+
 namespace engine {
 
 void DrawList::Clear(glm::ivec2 screenSize, const Color& background) {

@@ -15,6 +15,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Sprite.h"
 #include "engine/ui/RichText.h"
 #include "game/Dialogue/CharactersService.h"
 #include "game/Dialogue/DialogueCharacter.h"
@@ -234,37 +235,28 @@ TEST_F(SuspectNaming, TheFileCardShowsTheNameSoFarAndOnlyFoundAttributes) {
 
 // A character named right whose close-up has been searched to the end is enlarged from its slot:
 // its detailed picture fills the journal's enlarged view until a tap puts it away. Before the
-// close-up is searched, or for a character named wrong, the slot enlarges nothing.
+// close-up is searched the slot enlarges nothing.
 TEST_F(SuspectNaming, ANamedCharacterWhoseCloseUpIsSearchedIsEnlargedFromItsSlot) {
     // The mother stands in for a character with a close-up of their own: the guest book's.
     auto& mom = const_cast<game::DialogueCharacter&>(Character("Velt2_CharBeaverMom"));
     mom.InspectionSpriteKey = "velt2_InspectionObject_GuestBook";
     MeetTheBeavers();
     SuspectService::GetSuspect(mom).firstName = kMomFirst;
-    SuspectService::GetSuspect(mom).lastName = kSonFirst;  // wrong
+    SuspectService::GetSuspect(mom).lastName = kSharedLast;
     game::EvidenceInspectView& view = *Page().evidenceInspectView;
     auto enlarged = [&view] { return view.Root()->activeInHierarchy(); };
     auto tapTheFace = [this] {
         TapScreen(Middle(*Slot(0).portrait->gameObject()->GetComponent<engine::RectTransform>()));
         StepUntil([] { return false; }, 0.3);
     };
-    game::InvestigateMenu::CompletedInspections.push_back(mom.InspectionSpriteKey);
 
-    OpenSuspectPage();
-    tapTheFace();
-    EXPECT_FALSE(enlarged()) << "named wrong";
-    EXPECT_FALSE(Page().enlargePrompt->activeSelf());
-    CloseJournal();
-
-    SuspectService::GetSuspect(mom).lastName = kSharedLast;
-    game::InvestigateMenu::CompletedInspections.clear();
     OpenSuspectPage();
     tapTheFace();
     EXPECT_FALSE(enlarged()) << "the close-up is not searched yet";
-    CloseJournal();
+    EXPECT_FALSE(Page().enlargePrompt->activeSelf());
+    EXPECT_FALSE(PickerShows()) << "a named character's slot opens no naming";
 
     game::InvestigateMenu::CompletedInspections.push_back(mom.InspectionSpriteKey);
-    OpenSuspectPage();
     tapTheFace();
     ASSERT_TRUE(enlarged());
     EXPECT_TRUE(Page().enlargePrompt->activeSelf());

@@ -205,9 +205,24 @@ TEST_F(RichTextLayout, TheDyslexiaFontHasItsOwnMetrics) {
     EXPECT_TRUE(log.Contains("font 'MochiyPopOne-Regular SDF' is not known"));
 }
 
+// Fonts described in content: the library reads its fonts folder when a font is first asked for,
+// so these tests write the folder before any label lays out.
+class DescribedFonts : public testsupport::EngineFixture {
+protected:
+    engine::RichText* Label(float width, float height) {
+        engine::GameObject* object = engine::GameObject::Create("Label");
+        auto* rect = object->AddComponent<engine::RectTransform>();
+        rect->setPivot({0, 1});
+        rect->setSizeDelta({width, height});
+        auto* label = object->AddComponent<engine::RichText>();
+        label->setFontSize(kSize);
+        return label;
+    }
+};
+
 // A font description in content names a face the library has; a font tag draws the characters it
 // holds with that font, and a description that does not read is logged and names nothing.
-TEST_F(RichTextLayout, AFontTagDrawsItsCharactersWithADescribedFont) {
+TEST_F(DescribedFonts, AFontTagDrawsItsCharactersWithADescribedFont) {
     content().Write("fonts/Toast SDF.json", R"({"face": "DejaVuSans", "bold": true})");
     content().Write("fonts/Broken.json", R"({"face": 3})");
     content().Write("fonts/Stranger.json", R"({"face": "NoSuchFace"})");

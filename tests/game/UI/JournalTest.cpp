@@ -13,6 +13,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Sprite.h"
 #include "game/BoolsAndChecks/BoolService.h"
 #include "game/Dialogue/DialogueCharacter.h"
 #include "game/Dialogue/DialogueService.h"
