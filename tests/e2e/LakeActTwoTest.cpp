@@ -10,6 +10,8 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/data/ResourceDatabase.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/RichText.h"
 #include "game/BoolsAndChecks/BoolService.h"
 #include "game/Dialogue/BaseDialogue.h"
 #include "game/Dialogue/DialogueOptionButton.h"
@@ -80,13 +82,19 @@ protected:
         engine().devices().Push({engine::DeviceEventKind::PointerUp, at.x, at.y, {}, 0});
         Step();
     }
-    /// Plays the talk of `interact` to its end, taking the option `choice` wherever options show.
+    static bool GhostVideoPlays() {
+        const engine::GameObject* tour = engine::GameObject::FindIncludingInactive("GhostTour");
+        return tour && tour->GetComponent<game::VideoPlay>()->IsPlaying();
+    }
+    /// Plays the talk of `interact` to its end (or into the ghost video, which a tap would skip),
+    /// taking the option `choice` wherever options show.
     void TalkThrough(const std::string& interact, const std::string& choice) {
         auto* target = engine::GameObject::Find(interact)->GetComponent<game::InteractObject>();
         ASSERT_TRUE(target->DoAction(game::InteractObject::InteractType::Talk));
         for (int turn = 0; turn < 40 && DialogueService::InDialogue; ++turn) {
             StepUntil([] { return !DialogueService::InDialogue || (Box() && (Box()->CanContinue() || Box()->CanEnd())) ||
-                                  !Options().empty(); }, 5);
+                                  !Options().empty() || GhostVideoPlays(); }, 5);
+            if (GhostVideoPlays()) return;
             const std::vector<std::string> offered = Options();
             if (offered.empty()) {
                 TapScreen();
@@ -103,7 +111,7 @@ protected:
             }
             ASSERT_TRUE(chosen) << "no option \"" << choice << "\" on offer";
         }
-        ASSERT_FALSE(DialogueService::InDialogue) << interact << "'s talk did not end";
+        ASSERT_FALSE(DialogueService::InDialogue && !GhostVideoPlays()) << interact << "'s talk did not end";
     }
     static int Owned(const std::string& word) { return game::PlayerInventory::GetItemCount(word); }
 };
@@ -136,11 +144,13 @@ TEST_F(LakeActTwo, TheTourEndsInTheGhostVideoAndFrightensTheDetectiveOnce) {
     EXPECT_EQ(Owned("Word_Haunting"), 1);
     Screenshot("act2_ghost_video");
     ASSERT_TRUE(StepUntil([video] { return !video->IsPlaying(); }, 30));
+    ASSERT_TRUE(StepUntil([] { return !DialogueService::InDialogue; }, 5));
     Step(180);
 
     // The next tour starts again at its closing line; the fright and the words come once.
     const auto before = game::AchievementService::Save();
     TalkThrough("NPC_Pigeon/Interact", "");
+    ASSERT_TRUE(StepUntil([video] { return video->IsPlaying(); }, 3)) << "the closing line leads to the video again";
     EXPECT_TRUE(game::AchievementService::Save() == before) << "no second unlock";
     EXPECT_EQ(Owned("Word_Show"), 1) << "the words are not handed over twice";
 }
@@ -157,8 +167,10 @@ TEST_F(LakeActTwo, EveryLakeDeductionCanBeFilledWithWordsFoundAtTheLake) {
         SCOPED_TRACE(name);
         const auto* deduction = engine::Resources::Load<game::DeductionSO>(name);
         ASSERT_NE(deduction, nullptr);
-        ASSERT_NE(deduction->showCheck, nullptr);
-        EXPECT_TRUE(deduction->showCheck->Output()) << "it shows in act 2";
+        if (std::string(name) != "Velt2_deduction_lantern_jetty") {  // the lantern's shows from act 1 on
+            ASSERT_NE(deduction->showCheck, nullptr);
+            EXPECT_TRUE(deduction->showCheck->Output()) << "it shows in act 2";
+        }
         for (const game::InventoryItem* word : deduction->correctWordList)
             EXPECT_EQ(Owned(word->assetName()), 1) << word->assetName();
         ASSERT_NE(deduction->OnCompleteConversation, nullptr);
@@ -199,8 +211,8 @@ TEST_F(LakeActTwo, SolvingTheLastLakeDeductionEndsTheActAndLeavesForTheTent) {
         EXPECT_TRUE(BoolService::CheckBool(flag)) << flag;
     ASSERT_TRUE(StepUntil([] { return InstanceService::LoadingScene; }, 3)) << "the area changes";
     StepUntil([] { return !InstanceService::LoadingScene; }, 15);
-    if (engine::Resources::Load<game::InstanceArea>("Velt2_VIP_Interior"))
-        EXPECT_EQ(InstanceService::CurrentInstance->sceneName, "Velt2_VIP_Interior");
+    EXPECT_EQ(InstanceService::CurrentInstance->sceneName, "Velt2_VIP_Interior");
+    EXPECT_NEAR(game::PlayerUnit::Instance->transform()->position().z, -3.5f, 0.5f) << "at the tent's entrance";
 }
 
 TEST_F(LakeActTwo, TheSanatoriumWindowAcrossTheLakeLightsInTheLateNightOnly) {

@@ -75,7 +75,7 @@ def npc(reception, name, position, character, sprite, size, conversation, walk_t
                 {"type": "SpriteRenderer", "fields": {"sprite": sprite, "size": list(size), "pivot": [0.5, 0.05]}},
                 {"type": "CharacterAnimator"}, {"type": "SpriteAnimator"}]},
             {"name": "DialogueAnchor", "position": [0, size[1] + 0.2, 0]},
-            interact(reception, name + "/Interact", radius, size[1] + 0.9, fields),
+            interact(reception, name + "/Interact", radius, size[1] + 0.45, fields),
             {"name": "WalkTo", "position": walk_to}]}
 
 
@@ -139,7 +139,7 @@ def ghost_tour(reception):
     """The pigeon on the jetty and the tour's commands: the lights dim as it begins, its patter
     hands over the clue words, and it ends in the ghost video with the detective's fright."""
     pigeon = only_in_act2(npc(reception, "NPC_Pigeon", [-3.2, 0, 6.2], "Velt2_CharPigeon", "Pigeon", (1.1, 1.375),
-                              "velt2_ACT1_pigeon_ghostTour", [0, 0.5, -1.3]))
+                              "velt2_ACT1_pigeon_ghostTour", [-0.2, 0.5, -1.3]))
     lights_up = trigger("tour_lights_up", [
         custom("Scared", "tour_lights_up", {"type": "UnlockAchievementCommand",
                                             "fields": {"achievementKey": "Achievement.Scared"}}),
@@ -149,7 +149,7 @@ def ghost_tour(reception):
     return [
         pigeon,
         trigger("tour_lights_dim", []),
-        trigger("tour_give_words", [give("Show", "Word_Show", notify=True), give("Haunting", "Word_Haunting")]),
+        trigger("tour_give_words", [give("Show", "Word_Show"), give("Haunting", "Word_Haunting")]),
         lights_up,
         ghost_video(),
     ]
@@ -160,10 +160,10 @@ def katja(reception):
         picture("LifeguardChair", [8.0, 0, 3.3], "Props/LifeguardChair", (1.2, 2.0)),
         npc(reception, "NPC_Capy", [6.8, 0, 2.6], "Velt2_CharCapy", "Units/Capy", (1.3, 1.73), "ACT2_lake_katja",
             [-1.5, 0.5, -0.7], {"inspectionObject": "InspectionObject_Capy", "inspectStateCheck": "c_always"}),
-        trigger("katja_gives_name", [give("FirstName", "Word_FirstName_Capy", notify=True),
+        trigger("katja_gives_name", [give("FirstName", "Word_FirstName_Capy"),
                                      give("LastName", "Word_LastName_Capy")]),
-        trigger("katja_gives_rower", [give("Rower", "Word_Rower", notify=True)]),
-        trigger("katja_gives_hut", [give("Hut", "Word_Hut", notify=True)]),
+        trigger("katja_gives_rower", [give("Rower", "Word_Rower")]),
+        trigger("katja_gives_hut", [give("Hut", "Word_Hut")]),
     ]
 
 
@@ -172,9 +172,9 @@ def jetty(reception):
         picture("Jetty", [-3.5, 0.02, 5.9], "Props/Jetty", (1.6, 3.0), pivot=(0.5, 0.5), rotation=FLAT, sorting=-8),
         {"name": "Floor_Wood_Jetty", "layer": 6, "position": [-3.5, -0.05, 5.9], "components": [
             {"type": "BoxCollider", "fields": {"size": [1.6, 0.2, 3.0]}}]},
-        picture("LanternHook", [-4.5, 0, 4.5], "Props/LanternHook", (0.6, 1.35)),
-        look_point(reception, "velt2_JettyHook", [-4.5, 0.5, 4.5], "ACT2_lake_jetty_hook", height=1.6),
-        trigger("jetty_gives_cloak", [give("Cloak", "Word_Cloak", notify=True)]),
+        picture("LanternHook", [-1.1, 0, 4.7], "Props/LanternHook", (0.6, 1.35)),
+        look_point(reception, "velt2_JettyHook", [-1.1, 0.5, 4.7], "ACT2_lake_jetty_hook", height=1.6, radius=1.2),
+        trigger("jetty_gives_cloak", [give("Cloak", "Word_Cloak")]),
     ]
 
 
@@ -191,8 +191,8 @@ def old_hut(reception):
     node["components"][0]["fields"]["radius"] = 2.0
     return [
         node,
-        picture("RowingBoat", [8.4, -0.05, 6.4], "Props/RowingBoat", (2.2, 0.9)),
-        trigger("hut_gives_oars", [give("Oars", "Word_Oars", notify=True)]),
+        picture("RowingBoat", [5.9, -0.05, 6.5], "Props/RowingBoat", (2.2, 0.9)),
+        trigger("hut_gives_oars", [give("Oars", "Word_Oars")]),
         lock_canvas(),
     ]
 
@@ -200,11 +200,11 @@ def old_hut(reception):
 def sanatorium(reception):
     window = "Sanatorium/Window"
     return [
-        {"name": "Sanatorium", "position": [2.5, 0, 10.5], "rotation": TILT, "components": [
-            {"type": "SpriteRenderer", "fields": {"sprite": "Props/Sanatorium", "size": [6.0, 3.9], "pivot": [0.5, 0.0],
+        {"name": "Sanatorium", "position": [2.5, 0, 7.7], "rotation": TILT, "components": [
+            {"type": "SpriteRenderer", "fields": {"sprite": "Props/Sanatorium", "size": [4.6, 3.0], "pivot": [0.5, 0.0],
                                                   "sortingOrder": -9}}],
          "children": [
-             {"name": "Window", "position": [0, 2.9, -0.01], "components": [
+             {"name": "Window", "position": [0.0, 2.15, -0.02], "components": [
                  {"type": "SpriteRenderer", "fields": {"sprite": "Props/SanatoriumWindowDark", "size": [0.45, 0.54],
                                                        "pivot": [0.5, 0.5], "sortingOrder": -8}},
                  {"type": "ChangeSanatoriumWindow", "fields": {
@@ -212,15 +212,17 @@ def sanatorium(reception):
               "children": [{"name": "Rays", "active": False, "position": [0, 0, -0.01], "components": [
                   {"type": "SpriteRenderer", "fields": {"sprite": "Props/SanatoriumRays", "size": [1.6, 1.6],
                                                         "pivot": [0.5, 0.5], "sortingOrder": -7}}]}]}]},
-        look_point(reception, "SanatoriumView", [2.8, 0.5, 4.9], "sanatorium_rope", height=1.2, radius=1.4),
+        look_point(reception, "SanatoriumView", [3.4, 0.5, 5.0], "sanatorium_rope", height=1.2, radius=1.4),
     ]
 
 
 def night():
     """Act 2 at the lake is a night: a dark blue veil over the shore."""
-    return only_in_act2({"name": "NightVeil", "position": [0, 3.0, 1.0], "rotation": TILT, "components": [
-        {"type": "ShapeRenderer", "fields": {"shape": "Box", "size": [40, 0.01, 40],
-                                             "color": [0.04, 0.07, 0.22, 0.45], "sortingOrder": 40}}]})
+    return only_in_act2({"name": "NightVeil", "components": [{"type": "Canvas", "fields": {"sortingOrder": -5}}],
+                         "children": [{"name": "Dark", "components": [
+                             rect_full(), {"type": "Image", "fields": {"color": "#0A1238", "raycastTarget": False}},
+                             {"type": "CanvasGroup", "fields": {"alpha": 0.45, "blocksRaycasts": False,
+                                                                "interactable": False}}]}]})
 
 
 def act_end():
