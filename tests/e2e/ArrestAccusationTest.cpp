@@ -87,12 +87,12 @@ protected:
         game::DialogueService::Instance->PlayConversation("velt2_ACT4_officer");
         for (const std::size_t row : rows) Choose(row);
     }
-    /// Every file in the data folder with its bytes.
+    /// Every save slot in the data folder with its bytes (the settings file is written at the end).
     static std::map<std::string, std::string> DataFiles() {
         std::map<std::string, std::string> files;
         if (!std::filesystem::exists(game::SaveService::PersistentDataPath)) return files;
         for (const auto& entry : std::filesystem::recursive_directory_iterator(game::SaveService::PersistentDataPath)) {
-            if (!entry.is_regular_file() || entry.path().filename() == "settings.st") continue;
+            if (!entry.is_regular_file() || entry.path().filename().string().rfind("SavegameData_", 0) != 0) continue;
             std::ifstream in(entry.path(), std::ios::binary);
             std::ostringstream bytes;
             bytes << in.rdbuf();
