@@ -21,11 +21,16 @@
 #include "game/Dialogue/DialogueOptionButton.h"
 #include "game/Dialogue/DialogueOptionMenu.h"
 #include "game/Dialogue/DialogueService.h"
+#include "engine/data/ResourceDatabase.h"
+#include "game/Gameplay/PlayerSystems/Deductions/DeductionSO.h"
 #include "game/Gameplay/PlayerSystems/Deductions/DeductionWordMenu.h"
+#include "game/Gameplay/PlayerSystems/Inventory/InventoryItem.h"
+#include "game/Gameplay/PlayerSystems/Inventory/PlayerInventory.h"
 #include "game/InstanceAreas/InstanceArea.h"
 #include "game/InstanceAreas/InstanceService.h"
 #include "game/Saving/SaveService.h"
 #include "game/UI/Scripts/CanvasFinder.h"
+#include "game/UI/Scripts/MenuService.h"
 #include "game/Videos/ArrestVideoPlayer.h"
 #include "game/Videos/EndStatsMenu.h"
 #include "tests/support/EngineFixture.h"
@@ -127,6 +132,36 @@ TEST_F(ActFour, TheReceptionAtNightHasItsPeopleAndTheOfficerWaitsForTheCulprit) 
                              "b_velt2_end_game_state"})
         EXPECT_FALSE(BoolService::CheckBool(flag)) << flag;
     EXPECT_TRUE(InArea("Reception"));
+}
+
+// The night's three talks hand out every word that the act-4 deductions ask for, beyond what the
+// earlier acts left: each deduction can be solved once the talks are heard.
+TEST_F(ActFour, TheTalksOfTheNightGiveEveryWordTheActFourDeductionsNeed) {
+    const char* deductions[] = {"Velt2_deduction_culprit", "Velt2_deduction_parent", "Velt2_deduction_girlfriend"};
+    const auto missing = [&deductions] {
+        std::vector<std::string> words;
+        for (const char* name : deductions) {
+            const auto* deduction = engine::Resources::Load<game::DeductionSO>(name);
+            EXPECT_NE(deduction, nullptr) << name;
+            if (!deduction) continue;
+            for (const game::InventoryItem* word : deduction->correctWordList)
+                if (!word || !game::PlayerInventory::HasItem(word)) words.push_back(word ? word->name() : "(none)");
+        }
+        return words;
+    };
+    EXPECT_FALSE(missing().empty()) << "the act-4 words come from the night's talks";
+
+    for (const char* talk : {"velt2_ACT4_beavermom_pacing", "velt2_ACT4_voicemail", "velt2_ACT4_bunny_ghost"}) {
+        SCOPED_TRACE(talk);
+        game::DialogueService::Instance->PlayConversation(talk);
+        // Through the lines and the word popups that follow them, until the hall is free again.
+        for (int tap = 0; tap < 40 && (game::DialogueService::InDialogue || game::MenuService::IsInMenu()); ++tap) {
+            Step(90);
+            Tap({960.0f, 300.0f});
+        }
+        ASSERT_TRUE(StepUntil([] { return !game::DialogueService::InDialogue && !game::MenuService::IsInMenu(); }, 5));
+    }
+    EXPECT_EQ(missing(), std::vector<std::string>{});
 }
 
 struct Accusation {
