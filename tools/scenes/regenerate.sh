@@ -6,6 +6,6 @@
 set -euo pipefail
 cd "$(dirname "$0")/../.."
 for generator in interrogation casebook_screens journal achievements_screen hint_book tutorials menu_links \
-                 lake gate tent_services reception_story reception_act4; do
+                 lake gate tent_services journal_act4 reception_story reception_act4; do
     python3 "tools/scenes/$generator.py"
 done
