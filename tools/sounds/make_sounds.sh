@@ -42,6 +42,7 @@ make thud synth 0.3 sine 110-60 fade 0 0.3 0.25 gain -n -3
 make kick synth 0.18 pinknoise highpass 300 fade 0 0.18 0.15 gain -n -6
 make splash synth 0.5 whitenoise gain -6 highpass 1500 fade 0.01 0.5 0.45 gain -n -9
 make creak synth 0.5 sawtooth 140-180 lowpass 900 tremolo 18 70 fade 0.05 0.5 0.2 gain -n -9
+make buzz synth 0.5 square 150 gain -8 tremolo 40 90 lowpass 900 fade 0 0.5 0.1 gain -n -12
 
 # Music loops: a few bars each, looped by the music event.
 loop() {  # loop NAME SECONDS-PER-NOTE NOTES...
