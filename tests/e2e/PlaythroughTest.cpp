@@ -9,6 +9,8 @@
 // To make the reference pictures again: CASEBOOK_UPDATE_REFERENCES=1 ctest -R Playthrough
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdint>
 #include <cstdlib>
 #include <filesystem>
 #include <iostream>
@@ -27,6 +29,7 @@
 #include "engine/render/RenderSystem.h"
 #include "engine/ui/CanvasGroup.h"
 #include "game/BoolsAndChecks/BoolService.h"
+#include "game/Gameplay/Units/CustomPather.h"
 #include "game/Gameplay/Units/PlayerUnit.h"
 #include "game/InputSystemPlus/UI/Menus/MenuInput.h"
 #include "game/InstanceAreas/InstanceArea.h"
@@ -56,11 +59,11 @@ struct HandOff {
     bool restartable;       // the pause menu's quit and Continue come back here
 };
 
-// In story order. The new game into the opening stands in for the first act's part until it is
-// written; playthrough.script must list its parts in this order.
+// In story order; playthrough.script must list its parts in this order. Until the first act's
+// part is written, the new game into the opening stands in for it.
 const HandOff kHandOffs[] = {
     {"newgame.script", "OpeningScene", {}, {}, nullptr, true},
-    {"story/act1_arrival.script", "Reception", {}, {}, nullptr, true},
+    {"story/act1_arrival.script", "Reception", {"b_reception_arrival_seen"}, {}, nullptr, true},
     {"story/act1_reception.script", "Reception", {"b_act2_start", "b_velt2_act2_start"}, {}, "b_velt2_act2_start", true},
     {"story/act2_reception.script", "Lake", {"b_velt2_act2_start"}, {}, "b_velt2_act2_start", true},
     {"story/act2_lake.script", "Velt2_VIP_Interior", {"b_velt2_act3", "b_velt2_act3_start", "b_velt2_act3_still_in_tent"}, {},
@@ -166,11 +169,13 @@ private:
         EXPECT_TRUE(difference.Same()) << "against " << reference << ": " << difference.Describe();
     }
 
-    /// The pause menu's quit to the title saves; Continue brings the detective back to the spot
-    /// where the area was entered, which is where a part must end for the next one's taps to land
-    /// the same way after a restart.
+    /// The pause menu's quit to the title saves; Continue brings the detective back into the
+    /// area at its save position (the area's SAVE_POSITION marker, which a hand-off point need not
+    /// be). From there he walks back to where he stood, as a tap on that spot would make him, so
+    /// that the next part's taps land as they do without the restart.
     void QuitAndContinue(const HandOff& handOff) {
-        const glm::vec3 before = game::PlayerUnit::Instance->transform()->position();
+        const glm::vec3 handedOver = DetectivePosition();
+        const auto facing = game::PlayerUnit::Instance->currentDirection;
         PressKey("Escape");
         ASSERT_TRUE(StepUntil(PauseMenuShows, 2)) << "the pause menu opens";
         Tap(kPauseQuit);
@@ -184,9 +189,14 @@ private:
         Tap(kContinue);
         ASSERT_TRUE(StepUntil([&] { return CurrentArea() == handOff.area && StandingStill(); }, 15)) << CurrentArea();
         engine().StepSeconds(1.0);
-        const glm::vec3 after = game::PlayerUnit::Instance->transform()->position();
-        EXPECT_LT(glm::distance(before, after), 0.05f)
-            << "Continue puts the detective back where the area was entered: the part must end there";
+        EXPECT_LT(glm::distance(DetectivePosition(), slot->PlayerPosition), 0.05f)
+            << "Continue puts the detective at the slot's position";
+
+        game::PlayerUnit::Instance->pather->FindAndStartPath(handedOver, facing);
+        ASSERT_TRUE(StepUntil([] { return !game::PlayerUnit::Instance->OnPath && !game::PlayerUnit::Instance->pather->isPathMoving(); }, 20))
+            << "the detective walks back to the hand-off spot";
+        engine().StepSeconds(1.0);
+        EXPECT_LT(glm::distance(DetectivePosition(), handedOver), 0.3f) << "back on the hand-off spot";
         ASSERT_NO_FATAL_FAILURE(CheckHandOff(handOff));
     }
 
@@ -218,6 +228,7 @@ private:
             if (entry.Name == flag) return entry.Value;
         return false;
     }
+    static glm::vec3 DetectivePosition() { return game::PlayerUnit::Instance->transform()->position(); }
     static std::string CurrentArea() {
         const auto* area = game::InstanceService::CurrentInstance.get();
         return area ? area->assetName() : "";
@@ -254,3 +265,23 @@ TEST(PlaythroughScript, ListsTheStoryPartsInTheirOrder) {
 TEST_F(Playthrough, EveryPartHandsOverAsTheStoryPlanSays) { PlayThrough(false); }
 
 TEST_F(Playthrough, QuittingAndContinuingAtEveryHandOffReachesTheSameEnd) { PlayThrough(true); }
+
+// The tolerance lets through what differs between two honest runs, not another screen.
+TEST(PlaythroughPictures, TheToleranceTakesSmallChangesButNotABlankOrAnotherScreen) {
+    const fs::path folder = fs::path(CASEBOOK_TEST_FIXTURES) / "playthrough";
+    const std::optional<engine::Bitmap> opening = testsupport::ReadPng(folder / "newgame.png");
+    ASSERT_TRUE(opening);
+    engine::Bitmap nudged = *opening;  // a small sprite moved: a corner of the picture changed
+    for (int y = 0; y < 8; ++y)
+        for (int x = 0; x < 8; ++x) nudged.rgba[static_cast<std::size_t>(y * nudged.pitch() + x * 4)] ^= 0xFF;
+    engine::Bitmap blank = *opening;
+    std::fill(blank.rgba.begin(), blank.rgba.end(), std::uint8_t{0});
+    engine::Bitmap dimmed = *opening;  // the whole screen faded halfway to black
+    for (std::uint8_t& channel : dimmed.rgba) channel = static_cast<std::uint8_t>(channel / 2);
+
+    EXPECT_TRUE(testsupport::ScreenCompare::Compare(nudged, *opening).Same());
+    EXPECT_FALSE(testsupport::ScreenCompare::Compare(blank, *opening).Same());
+    EXPECT_FALSE(testsupport::ScreenCompare::Compare(dimmed, *opening).Same());
+    EXPECT_LT(testsupport::ScreenCompare::DetailShare(blank), 0.01);
+    EXPECT_GT(testsupport::ScreenCompare::DetailShare(*opening), 0.1);
+}
