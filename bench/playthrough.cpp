@@ -84,6 +84,10 @@ void BM_WholePlaythrough(benchmark::State& state) {
         run.script = script->commands();
         TimedHost host(std::move(run));
         engine::SceneManager::LoadSceneAsync("Scene_Boot");
+        if (!host.Open(engine)) {
+            state.SkipWithError("the headless host did not open");
+            return;
+        }
         host.Run(engine);
         host.Close(engine);
         frames.insert(frames.end(), host.frameSeconds.begin(), host.frameSeconds.end());
