@@ -1,7 +1,7 @@
 // The front end played as a player plays it: the real boot, splash, main menu and services of
 // content/, taps through the input layer at the places the entries are drawn, fixed frames.
-// New game (the auto-forward question, the story-mode choice) to the opening's first playable
-// frame, the pause menu's unstuck and quit, then Continue back into the saved area; the overwrite
+// New game (the auto-forward question, the story-mode choice) to the bus at its stop, playable
+// once the driver has had his say, the pause menu's unstuck and quit, then Continue back into the saved area; the overwrite
 // question; the credits from the main menu.
 #include <gtest/gtest.h>
 
@@ -20,6 +20,7 @@
 #include "engine/render/SoftwareBackend.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectTransform.h"
+#include "game/Dialogue/DialogueService.h"
 #include "game/Gameplay/Units/PlayerUnit.h"
 #include "game/InputSystemPlus/Services/InputService.h"
 #include "game/InstanceAreas/InstanceArea.h"
@@ -148,7 +149,10 @@ TEST_F(MainMenuFlow, NewGameReachesTheOpeningAndContinueComesBackToIt) {
     game::DifficultyModeMenu::OnNewGameLoaded.Add([&newGames] { ++newGames; });
     Tap(kStoryModeCard);
     EXPECT_TRUE(game::SettingsService::Instance().StoryMode());
-    ASSERT_TRUE(StepUntil([] { return Playable("OpeningScene"); }, 10)) << CurrentArea();
+    // The bus pulls in and the driver talks, his lines going on by themselves; then a moment more.
+    ASSERT_TRUE(StepUntil([] { return game::DialogueService::InDialogue; }, 10)) << CurrentArea();
+    ASSERT_TRUE(StepUntil([] { return Playable("OpeningScene") && !game::DialogueService::InDialogue; }, 60));
+    StepSeconds(1.0);
     EXPECT_EQ(newGames, 1);
     EXPECT_FALSE(game::TimeService::_paused);
     Screenshot("Opening_FirstPlayableFrame");
@@ -213,7 +217,8 @@ TEST_F(MainMenuFlow, WithASaveNewGameAsksBeforeOverwritingAndOnlyYesGoesOn) {
     StepSeconds(0.8);
     Tap(kNormalCard);
     EXPECT_FALSE(game::SettingsService::Instance().StoryMode()) << "the first card plays without story mode";
-    ASSERT_TRUE(StepUntil([] { return Playable("OpeningScene"); }, 10)) << CurrentArea();
+    ASSERT_TRUE(StepUntil([] { return CurrentArea() == "OpeningScene" && !game::InstanceService::LoadingScene; }, 10))
+        << CurrentArea();
 }
 
 TEST_F(MainMenuFlow, TheCreditsRollOverTheMainMenuUntilBackIsPressed) {
