@@ -59,8 +59,8 @@ struct HandOff {
     bool restartable;       // the pause menu's quit and Continue come back here
 };
 
-// In story order; playthrough.script must list its parts in this order. Until the first act's
-// part is written, the new game into the opening stands in for it.
+// In story order; playthrough.script must list its parts in this order. The new game into the
+// opening can stand in for the first act's part.
 const HandOff kHandOffs[] = {
     {"newgame.script", "OpeningScene", {}, {}, nullptr, true},
     {"story/act1_arrival.script", "Reception", {"b_reception_arrival_seen"}, {}, nullptr, true},
@@ -269,19 +269,19 @@ TEST_F(Playthrough, QuittingAndContinuingAtEveryHandOffReachesTheSameEnd) { Play
 // The tolerance lets through what differs between two honest runs, not another screen.
 TEST(PlaythroughPictures, TheToleranceTakesSmallChangesButNotABlankOrAnotherScreen) {
     const fs::path folder = fs::path(CASEBOOK_TEST_FIXTURES) / "playthrough";
-    const std::optional<engine::Bitmap> opening = testsupport::ReadPng(folder / "newgame.png");
-    ASSERT_TRUE(opening);
-    engine::Bitmap nudged = *opening;  // a small sprite moved: a corner of the picture changed
+    const std::optional<engine::Bitmap> reception = testsupport::ReadPng(folder / "act1_arrival.png");
+    ASSERT_TRUE(reception);
+    engine::Bitmap nudged = *reception;  // a small sprite moved: a corner of the picture changed
     for (int y = 0; y < 8; ++y)
         for (int x = 0; x < 8; ++x) nudged.rgba[static_cast<std::size_t>(y * nudged.pitch() + x * 4)] ^= 0xFF;
-    engine::Bitmap blank = *opening;
+    engine::Bitmap blank = *reception;
     std::fill(blank.rgba.begin(), blank.rgba.end(), std::uint8_t{0});
-    engine::Bitmap dimmed = *opening;  // the whole screen faded halfway to black
+    engine::Bitmap dimmed = *reception;  // the whole screen faded halfway to black
     for (std::uint8_t& channel : dimmed.rgba) channel = static_cast<std::uint8_t>(channel / 2);
 
-    EXPECT_TRUE(testsupport::ScreenCompare::Compare(nudged, *opening).Same());
-    EXPECT_FALSE(testsupport::ScreenCompare::Compare(blank, *opening).Same());
-    EXPECT_FALSE(testsupport::ScreenCompare::Compare(dimmed, *opening).Same());
+    EXPECT_TRUE(testsupport::ScreenCompare::Compare(nudged, *reception).Same());
+    EXPECT_FALSE(testsupport::ScreenCompare::Compare(blank, *reception).Same());
+    EXPECT_FALSE(testsupport::ScreenCompare::Compare(dimmed, *reception).Same());
     EXPECT_LT(testsupport::ScreenCompare::DetailShare(blank), 0.01);
-    EXPECT_GT(testsupport::ScreenCompare::DetailShare(*opening), 0.1);
+    EXPECT_GT(testsupport::ScreenCompare::DetailShare(*reception), 0.1);
 }
