@@ -59,10 +59,8 @@ struct HandOff {
     bool restartable;       // the pause menu's quit and Continue come back here
 };
 
-// In story order; playthrough.script must list its parts in this order. The new game into the
-// opening can stand in for the first act's part.
+// In story order; playthrough.script must list its parts in this order.
 const HandOff kHandOffs[] = {
-    {"newgame.script", "OpeningScene", {}, {}, nullptr, true},
     {"story/act1_arrival.script", "Reception", {"b_reception_arrival_seen"}, {}, nullptr, true},
     {"story/act1_reception.script", "Reception", {"b_act2_start", "b_velt2_act2_start"}, {}, "b_velt2_act2_start", true},
     {"story/act2_reception.script", "Lake", {"b_velt2_act2_start"}, {}, "b_velt2_act2_start", true},
