@@ -39,7 +39,7 @@ TABS = [
     ("MapTab", "JournalTopBarButton", "UI/Journal/icon_map", "#9BCB7AFF"),
 ]
 PAGES = ["DeductionPage", "SuspectsPage", "EvidencePage", "MapPage"]
-DEDUCTIONS = ["Velt2_deduction_reception", "Velt2_deduction_lantern_jetty", "Velt2_deduction_secrets_where"]
+DEDUCTIONS = ["Velt2_deduction_reception", "Velt2_deduction_closing", "Velt2_deduction_rooms", "Velt2_deduction_lantern_jetty", "Velt2_deduction_secrets_where"]
 
 
 def exclaim(name="Exclaim", position=(0, 0), size=48, anchor=(1, 1)):

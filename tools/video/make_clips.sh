@@ -83,6 +83,14 @@ make_tutorial_move() {
 [bg][ring]overlay=x=890:y=420:enable='gte(t,0.5)'[a1];[a1][duck]overlay=x='300+600*min(1,max(0,t-0.7)/1.8)':y=400[v]"
 }
 
+# The hint book opens; its three cards turn over one after another, each after a short wait.
+make_tutorial_hints() {
+    clip tutorial_hints 3 0x0C8599 587 "$(box 0xF8F0DE 760 480 3)[book];$(box 0xF2C14E 560 90 3)[c1];\
+$(box 0xF2C14E 560 90 3)[c2];$(box 0xF2C14E 560 90 3)[c3];[bg][book]overlay=x=260:y=120[a1];\
+[a1][c1]overlay=x=360:y=170:enable='gte(t,0.6)'[a2];[a2][c2]overlay=x=360:y=315:enable='gte(t,1.4)'[a3];\
+[a3][c3]overlay=x=360:y=460:enable='gte(t,2.2)'[v]"
+}
+
 all=(studio_logo ghost_tour arrest_police arrest_katja arrest_matilda arrest_arnaud arrest_duck
-     tutorial_inspect tutorial_deduction tutorial_move)
+     tutorial_inspect tutorial_deduction tutorial_move tutorial_hints)
 for name in "${@:-${all[@]}}"; do "make_$name"; done
