@@ -81,10 +81,10 @@ const HandOff* HandOffOf(const fs::path& part) {
     return nullptr;
 }
 
-/// The parts playthrough.script includes, in its order.
-std::vector<fs::path> PlaythroughParts() {
+/// The parts a playthrough script includes, in its order.
+std::vector<fs::path> PlaythroughParts(const std::string& script = "playthrough.script") {
     std::string error;
-    const std::optional<app::InputScript> whole = app::InputScript::Load(ScriptsFolder() / "playthrough.script", error);
+    const std::optional<app::InputScript> whole = app::InputScript::Load(ScriptsFolder() / script, error);
     EXPECT_TRUE(whole) << error;
     return whole ? whole->includes() : std::vector<fs::path>{};
 }
@@ -96,10 +96,11 @@ protected:
 
     /// Plays the whole playthrough part by part, checking every hand-off; with `restart`, quits
     /// to the title and continues after each one that allows it.
-    void PlayThrough(bool restart) {
-        const std::vector<fs::path> parts = PlaythroughParts();
+    void PlayThrough(bool restart, const std::string& script = "playthrough.script",
+                     const std::string& bootScene = "Scene_Boot") {
+        const std::vector<fs::path> parts = PlaythroughParts(script);
         ASSERT_FALSE(parts.empty());
-        engine::SceneManager::LoadSceneAsync("Scene_Boot");
+        engine::SceneManager::LoadSceneAsync(bootScene);
         for (const fs::path& part : parts) {
             const HandOff* handOff = HandOffOf(part);
             ASSERT_TRUE(handOff) << part << " has no hand-off state in this test";
