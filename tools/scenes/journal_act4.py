@@ -8,6 +8,7 @@ Run from the repository root, after journal.py: python3 tools/scenes/journal_act
 import json
 
 SCENE = "content/scenes/Scene_Services2.json"
+SECRET = "Velt2_deduction_secrets_where"
 ACT4_DEDUCTIONS = ["Velt2_deduction_culprit", "Velt2_deduction_parent", "Velt2_deduction_girlfriend"]
 
 
@@ -23,7 +24,11 @@ def main():
     with open(SCENE) as scene_file:
         scene = json.load(scene_file)
     for listed in (found for top in scene["objects"] for found in deduction_lists(top)):
-        listed[:] = [d for d in listed if d not in ACT4_DEDUCTIONS] + ACT4_DEDUCTIONS
+        # Act 4's deductions come before the secret's, which every load of a save opens again:
+        # after a Continue in act 4 the journal still leads with the culprit.
+        rest = [d for d in listed if d not in ACT4_DEDUCTIONS]
+        at = rest.index(SECRET) if SECRET in rest else len(rest)
+        listed[:] = rest[:at] + ACT4_DEDUCTIONS + rest[at:]
     with open(SCENE, "w") as out:
         json.dump(scene, out, indent=2, ensure_ascii=False)
         out.write("\n")
