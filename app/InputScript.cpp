@@ -1,5 +1,6 @@
 #include "app/InputScript.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <limits>
@@ -8,6 +9,7 @@
 #include <system_error>
 #include <type_traits>
 
+#include "engine/data/TextFile.h"
 #include "engine/input/ControlPath.h"
 
 namespace app {
@@ -89,7 +91,46 @@ std::optional<ScriptCommand> ParseLine(const std::string& verb, std::istringstre
 
 }  // namespace
 
-std::optional<InputScript> InputScript::Parse(const std::string& text, std::string& error) {
+std::optional<InputScript> InputScript::Parse(const std::string& text, std::string& error,
+                                              const std::filesystem::path& folder) {
+    std::vector<std::filesystem::path> including;
+    return Parse(text, error, folder, including);
+}
+
+std::optional<InputScript> InputScript::Load(const std::filesystem::path& file, std::string& error) {
+    std::vector<std::filesystem::path> including;
+    return Load(file, error, including);
+}
+
+std::optional<InputScript> InputScript::Load(const std::filesystem::path& file, std::string& error,
+                                             std::vector<std::filesystem::path>& including) {
+    const std::optional<std::string> text = engine::TextFile::Read(file);
+    if (!text) return error = "cannot read script '" + file.string() + "'", std::nullopt;
+    std::error_code ignored;
+    including.push_back(std::filesystem::weakly_canonical(file, ignored));
+    auto script = Parse(*text, error, file.parent_path(), including);
+    including.pop_back();
+    return script;
+}
+
+bool InputScript::Include(const std::string& name, const std::filesystem::path& folder,
+                          std::vector<std::filesystem::path>& including, std::string& why) {
+    const std::filesystem::path file = folder / name;
+    std::error_code ignored;
+    const std::filesystem::path canonical = std::filesystem::weakly_canonical(file, ignored);
+    if (std::find(including.begin(), including.end(), canonical) != including.end())
+        return why = "'" + name + "' includes itself", false;
+    std::string inner;
+    const std::optional<InputScript> included = Load(file, inner, including);
+    if (!included) return why = "in '" + name + "': " + inner, false;
+    commands_.insert(commands_.end(), included->commands_.begin(), included->commands_.end());
+    includes_.push_back(file);
+    return true;
+}
+
+std::optional<InputScript> InputScript::Parse(const std::string& text, std::string& error,
+                                              const std::filesystem::path& folder,
+                                              std::vector<std::filesystem::path>& including) {
     InputScript script;
     std::istringstream lines(text);
     std::string line;
@@ -101,13 +142,22 @@ std::optional<InputScript> InputScript::Parse(const std::string& text, std::stri
         std::string verb;
         if (!(in >> verb)) continue;
         std::string why;
-        auto command = ParseLine(verb, in, why);
-        if (!command) {
+        bool good = true;
+        if (verb == "include") {
+            std::string name, extra;
+            if (!(in >> name)) why = "include needs a file", good = false;
+            else if (in >> extra) why = "unexpected '" + extra + "'", good = false;
+            else good = script.Include(name, folder, including, why);
+        } else if (auto command = ParseLine(verb, in, why)) {
+            command->line = number;
+            script.commands_.push_back(*command);
+        } else {
+            good = false;
+        }
+        if (!good) {
             error = "line " + std::to_string(number) + ": " + why;
             return std::nullopt;
         }
-        command->line = number;
-        script.commands_.push_back(*command);
     }
     return script;
 }

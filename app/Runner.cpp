@@ -23,7 +23,13 @@ engine::EngineConfig ConfigFor(const RunOptions& options) {
 }  // namespace
 
 std::unique_ptr<engine::Host> Runner::ChooseHost() const {
-    if (!options_.headless) return std::make_unique<engine::SdlHost>(options_.frames);
+    if (!options_.headless) {
+        engine::WindowRun window;
+        window.frames = options_.frames;
+        if (options_.script) window.script = options_.script->commands();
+        window.screenshotDir = options_.screenshotDir;
+        return std::make_unique<engine::SdlHost>(std::move(window));
+    }
     engine::HeadlessRun run;
     run.frames = options_.frames;
     if (options_.script) run.script = options_.script->commands();

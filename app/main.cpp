@@ -9,7 +9,6 @@
 #include <system_error>
 
 #include "app/Runner.h"
-#include "engine/data/TextFile.h"
 
 namespace {
 
@@ -39,10 +38,8 @@ int main(int argc, char** argv) {
             if (*options.frames < 0) return Usage("--frames cannot be negative");
         } else if (arg == "--script" && hasValue) {
             const std::string file = argv[++i];
-            auto text = engine::TextFile::Read(file);
-            if (!text) return Usage(("cannot read script " + file).c_str());
             std::string error;
-            options.script = app::InputScript::Parse(*text, error);
+            options.script = app::InputScript::Load(file, error);
             if (!options.script) return Usage((file + ": " + error).c_str());
         } else if (arg == "--data-dir" && hasValue) {
             options.dataDir = argv[++i];

@@ -7,7 +7,6 @@
 // Pictures: with a screenshot folder, frames go to the software backend, which draws a frame
 // only when its picture is taken; a screenshot shows the last frame run. Without a folder
 // nothing is drawn at all, and a screenshot command is skipped with a warning in the engine log.
-#include <cstddef>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -16,6 +15,8 @@
 #include "engine/core/DeviceEvents.h"
 #include "engine/host/Host.h"
 #include "engine/host/ScriptCommand.h"
+#include "engine/host/ScriptInput.h"
+#include "engine/host/ScriptPlayer.h"
 
 namespace engine {
 
@@ -35,21 +36,24 @@ public:
     void Close(Engine& engine) override;
 
 private:
-    /// Carries out script commands until one needs a frame; false once the script has ended.
-    bool PlayScriptUntilAFrameIsDue(Engine& engine);
-    void Carry(const ScriptCommand& command, Engine& engine);
-    void PushPointer(Engine& engine, DeviceEventKind kind, float x, float y);
-    void Screenshot(Engine& engine, const std::string& name) const;
-    static void PushKey(Engine& engine, DeviceEventKind kind, const std::string& name);
+    /// The script's input, handed straight to the engine.
+    class DirectInput : public ScriptInput {
+    public:
+        DirectInput(Engine& engine, const HeadlessRun& run) : engine_(engine), run_(run) {}
+        void Pointer(DeviceEventKind kind, float x, float y) override;
+        void Key(DeviceEventKind kind, const std::string& name) override;
+        void Screenshot(const std::string& name) override;
+        void Quit() override;
+
+    private:
+        Engine& engine_;
+        const HeadlessRun& run_;
+    };
 
     HeadlessRun run_;
+    std::optional<ScriptPlayer> player_;
     std::optional<int> lastFrame_;
     int framesGranted_ = 0;
-    std::size_t nextCommand_ = 0;
-    int framesToWait_ = 0;
-    std::optional<DeviceEvent> afterFrame_;
-    float pointerX_ = 0.0f;
-    float pointerY_ = 0.0f;
 };
 
 }  // namespace engine

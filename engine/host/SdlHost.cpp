@@ -3,7 +3,9 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <cmath>
 #include <string>
+#include <system_error>
 #include <vector>
 
 #include "engine/audio/AudioSystem.h"
@@ -21,6 +23,8 @@ namespace {
 constexpr int kWindowWidth = 1280;
 constexpr int kWindowHeight = 720;
 constexpr double kShortestFrame = 1.0 / 60.0;
+/// Marks the mouse events a script pushed, so that a scripted run can leave out the desktop's.
+constexpr Uint32 kScriptedMouse = 0x5C1;
 
 /// Window points to drawable pixels (they differ on high-density screens), origin bottom left.
 class PointMapper {
@@ -33,6 +37,9 @@ public:
     }
     float X(int x) const { return static_cast<float>(x) * toPixelsX_; }
     float Y(int y) const { return pixels_.y - static_cast<float>(y) * toPixelsY_; }
+    /// Back from screen pixels to window points.
+    int PointX(float x) const { return static_cast<int>(std::lround(x / toPixelsX_)); }
+    int PointY(float y) const { return static_cast<int>(std::lround((pixels_.y - y) / toPixelsY_)); }
 
 private:
     glm::vec2 pixels_;
@@ -64,10 +71,17 @@ bool SdlHost::Open(Engine& engine) {
         Close(engine);
         return false;
     }
+    if (!run_.screenshotDir.empty()) backend->KeepFramesForScreenshots();
     engine.Get<RenderSystem>().SetBackend(std::move(backend));
     ReportScreen(engine);
     OpenAudio(engine);
-    lastFrame_ = SDL_GetPerformanceCounter();
+    if (run_.frames) lastFrame_ = *run_.frames;
+    if (run_.script) player_.emplace(*run_.script);
+    if (!run_.screenshotDir.empty()) {
+        std::error_code error;
+        std::filesystem::create_directories(run_.screenshotDir, error);
+    }
+    lastPresented_ = SDL_GetPerformanceCounter();
     return true;
 }
 
@@ -103,13 +117,15 @@ void SdlHost::CloseAudio(Engine& engine) {
 }
 
 bool SdlHost::OpenWindow() {
+    // A scripted run is laid out as a headless one: the screen the script's taps were measured on.
+    const glm::ivec2 size = run_.script ? glm::ivec2(Display::size()) : glm::ivec2(kWindowWidth, kWindowHeight);
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_GAMECONTROLLER) != 0) {
         Log::Error(std::string("cannot open a window: ") + SDL_GetError() + "; run with --headless");
         return false;
     }
     sdlStarted_ = true;
     window_ = SDL_CreateWindow(Application::productName().c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                               kWindowWidth, kWindowHeight, SDL_WINDOW_RESIZABLE);
+                               size.x, size.y, SDL_WINDOW_RESIZABLE);
     if (!window_) Log::Error(std::string("cannot open a window: ") + SDL_GetError());
     return window_ != nullptr;
 }
@@ -123,11 +139,24 @@ void SdlHost::Close(Engine& engine) {
     sdlStarted_ = false;
 }
 
+bool SdlHost::PlayScript(Engine& engine) {
+    if (lastFrame_ && framesRun() >= *lastFrame_) return false;
+    if (!player_) return true;
+    QueuedInput input(engine, window_, run_);
+    if (!player_->PlayUntilAFrameIsDue(input, engine.config().headlessFrameTime, engine.quitRequested()) && !lastFrame_)
+        lastFrame_ = framesRun() + 1;
+    return true;
+}
+
 bool SdlHost::PumpEvents(Engine& engine) {
-    if (frames_ && framesRun() >= *frames_) return false;
+    if (!PlayScript(engine)) return false;
     SDL_Event event;
     while (SDL_PollEvent(&event)) {
         const PointMapper map(window_);
+        const bool desktopMouse = (event.type == SDL_MOUSEBUTTONDOWN || event.type == SDL_MOUSEBUTTONUP)
+                                      ? event.button.which != kScriptedMouse
+                                      : event.type == SDL_MOUSEMOTION && event.motion.which != kScriptedMouse;
+        if (player_ && desktopMouse) continue;
         switch (event.type) {
             case SDL_QUIT: engine.RequestQuit(); break;
             case SDL_MOUSEBUTTONDOWN:
@@ -151,14 +180,61 @@ bool SdlHost::PumpEvents(Engine& engine) {
     return true;
 }
 
-double SdlHost::PaceFrame(Engine&) {
-    double elapsed = SecondsSince(lastFrame_);
+double SdlHost::PaceFrame(Engine& engine) {
+    double elapsed = SecondsSince(lastPresented_);
     if (elapsed < kShortestFrame) {
         SDL_Delay(static_cast<Uint32>((kShortestFrame - elapsed) * 1000.0));
-        elapsed = SecondsSince(lastFrame_);
+        elapsed = SecondsSince(lastPresented_);
     }
-    lastFrame_ = SDL_GetPerformanceCounter();
-    return elapsed;
+    lastPresented_ = SDL_GetPerformanceCounter();
+    return player_ ? engine.config().headlessFrameTime : elapsed;
 }
+
+void SdlHost::QueuedInput::Pointer(DeviceEventKind kind, float x, float y) {
+    const PointMapper map(window_);
+    SDL_Event event{};
+    if (kind == DeviceEventKind::PointerMove) {
+        event.type = SDL_MOUSEMOTION;
+        event.motion.windowID = SDL_GetWindowID(window_);
+        event.motion.which = kScriptedMouse;
+        event.motion.x = map.PointX(x);
+        event.motion.y = map.PointY(y);
+    } else {
+        const bool down = kind == DeviceEventKind::PointerDown;
+        event.type = down ? SDL_MOUSEBUTTONDOWN : SDL_MOUSEBUTTONUP;
+        event.button.windowID = SDL_GetWindowID(window_);
+        event.button.which = kScriptedMouse;
+        event.button.button = SDL_BUTTON_LEFT;
+        event.button.state = down ? SDL_PRESSED : SDL_RELEASED;
+        event.button.clicks = 1;
+        event.button.x = map.PointX(x);
+        event.button.y = map.PointY(y);
+    }
+    if (SDL_PushEvent(&event) < 0) Log::Warning(std::string("a scripted pointer was lost: ") + SDL_GetError());
+}
+
+void SdlHost::QueuedInput::Key(DeviceEventKind kind, const std::string& name) {
+    SDL_Event event{};
+    const bool down = kind == DeviceEventKind::KeyDown;
+    event.type = down ? SDL_KEYDOWN : SDL_KEYUP;
+    event.key.windowID = SDL_GetWindowID(window_);
+    event.key.state = down ? SDL_PRESSED : SDL_RELEASED;
+    event.key.keysym.sym = SDL_GetKeyFromName(name.c_str());
+    event.key.keysym.scancode = SDL_GetScancodeFromKey(event.key.keysym.sym);
+    if (event.key.keysym.sym == SDLK_UNKNOWN) Log::Warning("a scripted key SDL does not know: " + name);
+    else if (SDL_PushEvent(&event) < 0) Log::Warning(std::string("a scripted key was lost: ") + SDL_GetError());
+}
+
+void SdlHost::QueuedInput::Screenshot(const std::string& name) {
+    if (run_.screenshotDir.empty()) {
+        Log::Warning("screenshot '" + name + "' skipped: no --screenshots folder was given");
+        return;
+    }
+    RenderBackend* backend = engine_.Get<RenderSystem>().backend();
+    if (!backend || !backend->SaveScreenshot(run_.screenshotDir / (name + ".png")))
+        Log::Warning("screenshot '" + name + "' not written: nothing is drawn");
+}
+
+void SdlHost::QueuedInput::Quit() { engine_.RequestQuit(); }
 
 }  // namespace engine

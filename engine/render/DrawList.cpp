@@ -1,5 +1,7 @@
 #include "engine/render/DrawList.h"
 
+#include "engine/ui/Sprite.h"
+
 namespace engine {
 
 void DrawList::Clear(glm::ivec2 screenSize, const Color& background) {
@@ -41,6 +43,7 @@ void DrawList::AddTexturedQuad(const std::array<glm::vec2, 4>& corners, const st
 
 void DrawList::AddPlaceholder(const std::array<glm::vec2, 4>& corners, const Color& color, const Sprite& sprite) {
     DrawCommand command;
+    sprite.NotePlaceholderDrawn();
     command.kind = DrawKind::Placeholder;
     command.corners = corners;
     command.color = color;

@@ -4,7 +4,13 @@
 // drawable size, which the RenderSystem gives the Display every frame. A graded frame's world
 // picture is read back from the renderer and graded on the CPU (see SdlDrawer), so the window
 // shows what a headless screenshot shows; only graded frames pay for the read-back.
+// Asked to keep its frames, it keeps the last one drawn, so that a screenshot can draw it again
+// and read the window's pixels back before they are shown (once shown, they are not the
+// renderer's to read).
 #include <memory>
+#include <optional>
+
+#include "engine/render/DrawList.h"
 
 #include "engine/render/RenderBackend.h"
 
@@ -24,10 +30,17 @@ public:
     bool ok() const { return renderer_ != nullptr; }
     void Present(const DrawList& list) override;
     glm::ivec2 outputSize() const override;
+    /// Keeps every frame's draw list from now on, for SaveScreenshot.
+    void KeepFramesForScreenshots() { keepFrames_ = true; }
+    /// Writes the last kept frame as the window draws it; false when none was kept or the file
+    /// cannot be written.
+    bool SaveScreenshot(const std::filesystem::path& file) override;
 
 private:
     SDL_Renderer* renderer_ = nullptr;
     std::unique_ptr<SdlDrawer> drawer_;
+    bool keepFrames_ = false;
+    std::optional<DrawList> last_;
 };
 
 }  // namespace engine

@@ -3,7 +3,10 @@
 #include <SDL_ttf.h>
 
 #include <algorithm>
+#include <fstream>
 #include <vector>
+
+#include <nlohmann/json.hpp>
 
 #include "engine/core/Log.h"
 
@@ -45,11 +48,14 @@ void FontLibrary::EnsureIndexed() {
     std::error_code error;
     if (!std::filesystem::is_directory(root, error)) return;
     std::vector<std::filesystem::path> found;
+    std::vector<std::filesystem::path> described;
     for (const auto& entry : std::filesystem::directory_iterator(root, error)) {
         const std::string extension = entry.path().extension().string();
         if (entry.is_regular_file() && (extension == ".ttf" || extension == ".otf")) found.push_back(entry.path());
+        if (entry.is_regular_file() && extension == ".json") described.push_back(entry.path());
     }
     std::sort(found.begin(), found.end());
+    std::sort(described.begin(), described.end());
     for (const auto& file : found) {
         const std::string stem = file.stem().string();
         if (stem.size() > 5 && stem.ends_with("-Bold")) continue;
@@ -57,6 +63,24 @@ void FontLibrary::EnsureIndexed() {
         if (!std::filesystem::exists(bold, error)) bold.clear();
         files_.emplace(stem, Files{file, bold});
     }
+    // Described fonts come last: they name faces the files above may give.
+    for (const auto& description : described) AddDescribedFont(description);
+}
+
+void FontLibrary::AddDescribedFont(const std::filesystem::path& description) {
+    const std::string name = description.stem().string();
+    std::ifstream in(description);
+    const nlohmann::json json = nlohmann::json::parse(in, nullptr, false);
+    const auto face = json.is_object() ? json.find("face") : json.end();
+    const auto bold = json.is_object() ? json.find("bold") : json.end();
+    const bool readable = face != json.end() && face->is_string() && (bold == json.end() || bold->is_boolean());
+    const auto files = readable ? files_.find(face->get<std::string>()) : files_.end();
+    if (files == files_.end()) {
+        Log::Error("font '" + name + "': " + description.string() + " needs {\"face\": a known font, \"bold\": true or false}");
+        return;
+    }
+    const bool drawnBold = bold != json.end() && bold->get<bool>() && !files->second.bold.empty();
+    files_.emplace(name, drawnBold ? Files{files->second.bold, files->second.bold} : files->second);
 }
 
 const Font* FontLibrary::Open(std::string_view name) {

@@ -1,7 +1,10 @@
 #pragma once
 // FontLibrary: the fonts by name and by role. Two fonts are built in: "DejaVuSans" (the UI font)
 // and "OpenDyslexic" (the dyslexia-friendly font the settings offer); content may add fonts as
-// content/fonts/<name>.ttf or .otf (a "<name>-Bold" file beside one is its bold). Roles map a use
+// content/fonts/<name>.ttf or .otf (a "<name>-Bold" file beside one is its bold), or name a face
+// the library already has as content/fonts/<name>.json: {"face": "DejaVuSans", "bold": true}
+// (bold: the face's bold file drawn as the regular one); a description that does not read, or
+// names a face the library lacks, is logged and skipped. Roles map a use
 // to a font: every role names "DejaVuSans" unless set, except "Dyslexic" and "DialogueDyslexic",
 // which name "OpenDyslexic". Get takes a role or a font name; anything else answers the UI font
 // (logged once per name), so a label never lacks a font. SDL_ttf is started with the library.
@@ -39,6 +42,7 @@ private:
         std::filesystem::path bold;
     };
     void EnsureIndexed();
+    void AddDescribedFont(const std::filesystem::path& description);
     const Font* Open(std::string_view name);
 
     bool ttfStarted_ = false;

@@ -67,6 +67,8 @@ TextLayoutSettings RichText::Settings(float size, const Rect& area, bool wrap) c
     settings.lineSpacing = lineSpacing_;
     SpriteLibrary& sprites = Engine::Current().Get<SpriteLibrary>();
     for (const std::string& name : parsed_.spriteNames) settings.spriteAspects.push_back(sprites.Get(name).aspect());
+    FontLibrary& fonts = Engine::Current().Get<FontLibrary>();
+    for (const std::string& name : parsed_.fontNames) settings.fonts.push_back(&fonts.Get(name));
     return settings;
 }
 
@@ -140,7 +142,7 @@ void RichText::AppendDraw(DrawList& list, const UiElement& element) const {
             else list.AddPlaceholder(quad, spriteTint, sprite);
             continue;
         }
-        list.AddGlyph(*fontUsed_, c.pointSize * scale, c.code, c.bold, c.italic, screen(c.origin), tint);
+        list.AddGlyph(c.font ? *c.font : *fontUsed_, c.pointSize * scale, c.code, c.bold, c.italic, screen(c.origin), tint);
     }
 }
 

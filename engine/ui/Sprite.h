@@ -30,6 +30,9 @@ public:
     const std::filesystem::path& file() const { return file_; }
     const glm::vec4& border() const { return border_; }
     void setBorder(const glm::vec4& border) { border_ = border; }
+    /// Called when a placeholder is put on screen: logs a warning the first time, so that a
+    /// picture missing from play shows up in the log of a run.
+    void NotePlaceholderDrawn() const;
 
 private:
     std::string name_;
@@ -37,6 +40,7 @@ private:
     Bitmap pixels_;
     std::filesystem::path file_;
     glm::vec4 border_{0.0f};
+    mutable bool placeholderNoted_ = false;
 };
 
 }  // namespace engine

@@ -25,6 +25,12 @@ bool IsSpace(const MarkupChar& c) { return c.kind == MarkupChar::Kind::Glyph && 
 
 float SizeOf(const MarkupChar& c, float base) { return std::max(0.0f, base * c.sizeScale + c.sizeOffset); }
 
+/// The font a character is drawn with: its font tag's, else the label's.
+const Font* FontOf(const MarkupChar& c, const TextLayoutSettings& s) {
+    const auto index = static_cast<std::size_t>(c.font);
+    return c.font >= 0 && index < s.fonts.size() && s.fonts[index] ? s.fonts[index] : s.font;
+}
+
 float AdvanceOf(const MarkupChar& c, float size, const TextLayoutSettings& s) {
     switch (c.kind) {
         case MarkupChar::Kind::LineBreak: return 0.0f;
@@ -33,7 +39,10 @@ float AdvanceOf(const MarkupChar& c, float size, const TextLayoutSettings& s) {
             const float aspect = index < s.spriteAspects.size() ? s.spriteAspects[index] : 1.0f;
             return size * aspect;
         }
-        case MarkupChar::Kind::Glyph: return s.font ? s.font->Advance(c.code, c.bold) * size : 0.55f * size;
+        case MarkupChar::Kind::Glyph: {
+            const Font* font = FontOf(c, s);
+            return font ? font->Advance(c.code, c.bold) * size : 0.55f * size;
+        }
     }
     return 0.0f;
 }
@@ -184,6 +193,7 @@ void PlaceBlock(const ParsedText& text, const Measured& m, const Metrics& metric
             const auto i = static_cast<std::size_t>(k);
             CharacterInfo& info = result.characters[i] =
                 PlaceCharacter(text.chars[i], m.sizes[i], m.advances[i], static_cast<int>(l), {pen, line.baseline}, metrics);
+            if (text.chars[i].font >= 0) info.font = FontOf(text.chars[i], s);
             if (info.isVisible) lo = glm::min(lo, info.bottomLeft), hi = glm::max(hi, info.topRight);
             pen += m.advances[i];
         }

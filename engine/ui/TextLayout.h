@@ -50,6 +50,7 @@ struct CharacterInfo {
     bool isVisible = false;  // drawn: not a space or a line break
     int lineNumber = 0;
     int link = -1;
+    const Font* font = nullptr;  // a font tag's font; none: the label's own
     float pointSize = 0.0f;
     bool bold = false;
     bool italic = false;
@@ -87,6 +88,8 @@ struct TextLayoutSettings {
     float lineSpacing = 0.0f;
     /// Width / height of each sprite named by the parsed text (1 when missing).
     std::vector<float> spriteAspects;
+    /// The font of each name the parsed text's font tags give (the label's font when missing).
+    std::vector<const Font*> fonts;
 };
 
 struct TextLayoutResult {

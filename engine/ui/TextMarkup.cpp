@@ -18,6 +18,7 @@ struct State {
     std::vector<Color> colors;
     std::vector<SizeState> sizes{SizeState{}};
     int link = -1;
+    std::vector<int> fonts;
 };
 
 std::string_view Trim(std::string_view s) {
@@ -109,6 +110,7 @@ public:
         c.code = code;
         c.sprite = sprite;
         c.link = state_.link;
+        c.font = state_.fonts.empty() ? -1 : state_.fonts.back();
         c.bold = state_.bold > 0;
         c.italic = state_.italic > 0;
         c.hasColor = !state_.colors.empty();
@@ -134,6 +136,11 @@ public:
             return true;
         }
         if (tag == "/link") return state_.link = -1, true;
+        if (tag == "/font") {
+            if (!state_.fonts.empty()) state_.fonts.pop_back();
+            return true;
+        }
+        if (tag.starts_with("font=")) return OpenFont(Trim(Unquote(Trim(tag.substr(5)))));
         if (tag.starts_with("color=")) return OpenColor(tag.substr(6));
         if (tag.starts_with("size=")) return OpenSize(tag.substr(5));
         if (tag.starts_with("link=")) return OpenLink(Unquote(tag.substr(5)));
@@ -152,6 +159,12 @@ private:
         SizeState size;
         if (!ParseSize(Unquote(value), state_.sizes.back(), size)) return false;
         state_.sizes.push_back(size);
+        return true;
+    }
+    bool OpenFont(std::string_view name) {
+        if (name.empty()) return false;
+        state_.fonts.push_back(static_cast<int>(out_.fontNames.size()));
+        out_.fontNames.emplace_back(name);
         return true;
     }
     bool OpenLink(std::string_view id) {

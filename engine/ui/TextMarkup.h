@@ -5,8 +5,10 @@
 // </color>; <size=N> (pixels), <size=N%> (of the size around it), <size=+N> / <size=-N>, and
 // </size>; <br> (a line break, like "\n"); <link=id> or <link="id"> ... </link> (a region the
 // game finds again after layout; a new <link> closes an open one); <sprite="name" index=N>,
-// <sprite=name>, <sprite name="name"> (an inline sprite; index N > 0 names "name_N").
-// Tolerated and ignored: <font=...>, </font>, <nobr>, <mark=...>, <alpha=...>, <align=...>,
+// <sprite=name>, <sprite name="name"> (an inline sprite; index N > 0 names "name_N");
+// <font="name"> or <font=name> ... </font> (the characters in between drawn with that font, by
+// the font library's name; the label's own font gives the line heights).
+// Tolerated and ignored: <nobr>, <mark=...>, <alpha=...>, <align=...>,
 // <cspace=...>, <voffset=...>, <line-height=...>, <style=...> and their closings.
 // Anything else between '<' and '>' is not a tag and shows as text. Bad UTF-8 becomes U+FFFD.
 // With richText false every character shows as written.
@@ -24,6 +26,7 @@ struct MarkupChar {
     char32_t code = 0;
     int sprite = -1;  // index into ParsedText::spriteNames
     int link = -1;    // index into ParsedText::linkIds
+    int font = -1;    // index into ParsedText::fontNames; -1: the label's own font
     bool bold = false;
     bool italic = false;
     bool hasColor = false;
@@ -37,6 +40,7 @@ struct ParsedText {
     std::vector<MarkupChar> chars;
     std::vector<std::string> spriteNames;
     std::vector<std::string> linkIds;
+    std::vector<std::string> fontNames;
 };
 
 class TextMarkup {

@@ -1,6 +1,6 @@
 // The end of the case on the demo content: the arrest finale plays the police, the accused
 // suspects' videos in slot order, the still of the accused and the detective's closing video,
-// for one, two or three accused; the end screen reveals the profiles, closes once however often
+// for one, two or three accused, and leads on to the jetty (at once when it is skipped); the end screen reveals the profiles, closes once however often
 // continue is pressed, marks the game finished and changes to the end credits. A cutscene video
 // whose clip is damaged is skipped as if it had ended.
 #include <gtest/gtest.h>
@@ -17,6 +17,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/video/VideoPlayer.h"
 #include "game/BoolsAndChecks/BoolService.h"
+#include "game/Dialogue/DialogueService.h"
 #include "game/Dialogue/VoiceOverService.h"
 #include "game/InputSystemPlus/UI/Buttons/BaseButton.h"
 #include "game/InstanceAreas/InstanceArea.h"
@@ -95,9 +96,6 @@ TEST_F(EndOfTheCase, TheFinalePlaysThePoliceTheAccusedInSlotOrderTheStillAndTheD
         EXPECT_EQ(finale->ArrestSound(), c.sound);
         EXPECT_EQ(finale->arrestStillShot->spriteName(), c.still);
 
-        trigger->Kill(true);  // skipping the sequence does not skip the finale
-        EXPECT_TRUE(finale->IsOn());
-
         std::vector<Shot> slotVideos;
         bool stillSeen = false;
         std::string subtitles;
@@ -131,7 +129,25 @@ TEST_F(EndOfTheCase, TheFinalePlaysThePoliceTheAccusedInSlotOrderTheStillAndTheD
         // A line that ends after the finale voices no further finale line.
         game::VoiceOverService::OnLineFinished.Invoke();
         EXPECT_EQ(game::MenuService::Instance->videoSubtitles->text(), "");
+
+        // The end of the finale leads on to the jetty (whose closing monologue plays once).
+        ASSERT_TRUE(StepUntil([] { return game::InstanceService::CurrentInstance->sceneName == "FinaleJetty" &&
+                                          !game::InstanceService::LoadingScene; }, 10));
+        Step(30);
+        if (game::DialogueService::InDialogue) game::DialogueService::EndConversationEarly();
+        Step(60);
     }
+}
+
+// Skipping the finale's sequence skips the finale: the game goes on to the jetty at once.
+TEST_F(EndOfTheCase, SkippingTheFinaleSequenceGoesOnToTheJetty) {
+    game::BoolService::SetBool("b_velt2_arrest_matilda", true);
+    GoTo("FinaleStage");
+    ASSERT_TRUE(StepUntil([] { return Find<game::ArrestVideoPlayer>("Finale") &&
+                                      Find<game::ArrestVideoPlayer>("Finale")->IsOn(); }, 10));
+    Find<game::SequenceTrigger>("velt2_finale")->Kill(true);
+    ASSERT_TRUE(StepUntil([] { return game::InstanceService::CurrentInstance->sceneName == "FinaleJetty" &&
+                                      !game::InstanceService::LoadingScene; }, 5));
 }
 
 // With nobody accused the chain goes from the police straight to a still without a picture. With

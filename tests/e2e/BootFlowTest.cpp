@@ -91,7 +91,7 @@ TEST_F(BootFlow, BootsThroughTheServicesAndTheSplashToTheMainMenu) {
     auto* fade = engine::GameObject::Find("Services/FadeCanvas/Fade")->GetComponent<engine::Image>();
     EXPECT_LT(fade->alpha(), 0.05f) << "the fade has revealed the menu";
     ASSERT_EQ(heard.size(), 3u);
-    EXPECT_EQ(heard[2].file, "music_camp.ogg") << "the main menu begins the music with its area's track";
+    EXPECT_EQ(heard[2].file, "music_gp_camp.ogg") << "the main menu begins the music with its area's track";
     EXPECT_EQ(log.Count("[GAME SETUP] "), 1);
 }
 

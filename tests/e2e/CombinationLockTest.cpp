@@ -1,4 +1,4 @@
-// The hut lock on the lake hut's stage, opened from the hut's door and played by taps on its
+// The hut lock on the old hut at the Lake, opened from the hut's door and played by taps on its
 // arrows and its accept button: the wheels wrapping round, wrong tries with their shake, outlines
 // and help text, the right letters opening the lock into its after-conversation, and the answer
 // the lock takes for each language. Screenshots go to build/<preset>/test-screenshots.
@@ -51,7 +51,7 @@ protected:
         auto backend = std::make_unique<engine::SoftwareBackend>();
         software = backend.get();
         engine().Get<engine::RenderSystem>().SetBackend(std::move(backend));
-        engine::SceneManager::LoadSceneAsync("Scene_Boot_LakeHut");
+        engine::SceneManager::LoadSceneAsync("Scene_Boot_Lake");
         ASSERT_TRUE(StepUntil([] { return game::PlayerUnit::Instance && !game::InstanceService::LoadingScene; }, 15));
         lock = engine::GameObject::FindIncludingInactive("HutLockCanvas/HutLock")->GetComponent<PasswordMenu>();
         ASSERT_NE(lock, nullptr);

@@ -47,7 +47,11 @@ std::string Slot(int index) {
     return std::string(kPage) + "/Grid/View/Content/Slot" + number;
 }
 std::string Area(const std::string& part = "") { return std::string(kPage) + "/ViewArea" + part; }
-std::string Enlarged(const std::string& part = "") { return std::string(kPage) + "/Enlarged" + part; }
+/// The enlarged view lies over the whole book, beside the pages: the suspect page uses it too.
+std::string Enlarged(const std::string& part = "") {
+    const std::string page(kPage);
+    return page.substr(0, page.rfind('/')) + "/Enlarged" + part;
+}
 
 template <class T>
 T* Find(const std::string& path) {

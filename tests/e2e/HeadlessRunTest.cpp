@@ -84,3 +84,39 @@ TEST(HeadlessRun, AStartWithoutItsContentFailsWithAClearMessage) {
         EXPECT_NE(run.output.find(c.expected), std::string::npos) << run.output;
     }
 }
+
+TEST(HeadlessRun, AnIncludedScriptPlaysInPlaceReadFromTheIncludingScriptsFolder) {
+    testsupport::TempDir dir;
+    dir.Write("story/part.script", "wait 10\ninclude more/last.script\n");
+    dir.Write("story/more/last.script", "wait 5\n");
+    dir.Write("whole.script", "wait 1\ninclude story/part.script\nwait 2\n");
+    // Run from another folder: includes do not depend on where the game was started.
+    const auto run = RunCasebook("--headless --script " + ShellQuote((dir.path() / "whole.script").string()));
+    EXPECT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_NE(run.output.find("ran 19 frames"), std::string::npos) << run.output;  // 1 + 10 + 5 + 2, and one more
+}
+
+TEST(HeadlessRun, ABadIncludeIsRejectedWithTheWayToIt) {
+    testsupport::TempDir dir;
+    dir.Write("loop_a.script", "wait 1\ninclude loop_b.script\n");
+    dir.Write("loop_b.script", "include loop_a.script\n");
+    dir.Write("broken.script", "wait 1\n\njump 3\n");
+    struct Case {
+        const char* script;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {"include\n", "line 1: include needs a file"},
+        {"include a.script b.script\n", "line 1: unexpected 'b.script'"},
+        {"wait 1\ninclude missing.script\n", "line 2: in 'missing.script': cannot read script"},
+        {"include broken.script\n", "line 1: in 'broken.script': line 3: unknown command 'jump'"},
+        {"include bad.script\n", "line 1: 'bad.script' includes itself"},
+        {"include loop_a.script\n", "line 1: in 'loop_a.script': line 2: in 'loop_b.script': line 1: 'loop_a.script' includes itself"},
+    };
+    for (const Case& c : cases) {
+        dir.Write("bad.script", c.script);
+        const auto run = RunCasebook("--headless --script " + ShellQuote((dir.path() / "bad.script").string()));
+        EXPECT_EQ(run.exitCode, 2) << c.script;
+        EXPECT_NE(run.output.find(c.expected), std::string::npos) << run.output;
+    }
+}

@@ -13,7 +13,9 @@
 #include "engine/core/Log.h"
 #include "engine/data/ResourceDatabase.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Sprite.h"
 #include "engine/ui/RichText.h"
 #include "game/Dialogue/CharactersService.h"
 #include "game/Dialogue/DialogueCharacter.h"
@@ -25,6 +27,8 @@
 #include "game/Saving/SaveFormat.h"
 #include "game/UI/Scripts/DeductionMenu/DeductionWordButton.h"
 #include "game/UI/Scripts/DeductionMenu/DeductionWordPopupMenu.h"
+#include "game/UI/Scripts/EvidenceMenu/EvidenceInspectView.h"
+#include "game/UI/Scripts/InvestigationMenu/InvestigateMenu.h"
 #include "game/UI/Scripts/MenuService.h"
 #include "game/UI/Scripts/PlayerMenu/Journal/JournalMenu.h"
 #include "game/UI/Scripts/SuspectMenu/SuspectNameVerticalList.h"
@@ -227,6 +231,49 @@ TEST_F(SuspectNaming, TheFileCardShowsTheNameSoFarAndOnlyFoundAttributes) {
     EXPECT_EQ(card.attribute2->Key(), "Attribute.BeaverSon.2");
     EXPECT_EQ(card.attribute3->Key(), "???");
     Screenshot("Suspects_file_card");
+}
+
+// A character named right whose close-up has been searched to the end is enlarged from its slot:
+// its detailed picture fills the journal's enlarged view until a tap puts it away. Before the
+// close-up is searched the slot enlarges nothing.
+TEST_F(SuspectNaming, ANamedCharacterWhoseCloseUpIsSearchedIsEnlargedFromItsSlot) {
+    // The mother stands in for a character with a close-up of their own: the guest book's.
+    auto& mom = const_cast<game::DialogueCharacter&>(Character("Velt2_CharBeaverMom"));
+    mom.InspectionSpriteKey = "velt2_InspectionObject_GuestBook";
+    MeetTheBeavers();
+    SuspectService::GetSuspect(mom).firstName = kMomFirst;
+    SuspectService::GetSuspect(mom).lastName = kSharedLast;
+    game::EvidenceInspectView& view = *Page().evidenceInspectView;
+    auto enlarged = [&view] { return view.Root()->activeInHierarchy(); };
+    auto tapTheFace = [this] {
+        TapScreen(Middle(*Slot(0).portrait->gameObject()->GetComponent<engine::RectTransform>()));
+        StepUntil([] { return false; }, 0.3);
+    };
+
+    OpenSuspectPage();
+    tapTheFace();
+    EXPECT_FALSE(enlarged()) << "the close-up is not searched yet";
+    EXPECT_FALSE(Page().enlargePrompt->activeSelf());
+    EXPECT_FALSE(PickerShows()) << "a named character's slot opens no naming";
+
+    game::InvestigateMenu::CompletedInspections.push_back(mom.InspectionSpriteKey);
+    tapTheFace();
+    ASSERT_TRUE(enlarged());
+    EXPECT_TRUE(Page().enlargePrompt->activeSelf());
+    EXPECT_EQ(view.image->spriteName(), "Portraits/BeaverMomDetailed");
+    EXPECT_TRUE(view.image->sprite()->HasPicture());
+    EXPECT_EQ(game::MenuInput::CurrentMenu(), &view) << "the view takes the taps while it shows";
+    Screenshot("Suspects_enlarged");
+
+    TapScreen(Middle(*view.bgButton->GetRectTransform()));
+    Step(2);
+    EXPECT_FALSE(enlarged()) << "a tap puts the picture away";
+    EXPECT_EQ(game::MenuInput::CurrentMenu(), &Page()) << "and the suspect page has the taps back";
+
+    tapTheFace();
+    ASSERT_TRUE(enlarged());
+    CloseJournal();
+    EXPECT_FALSE(view.Root()->activeSelf()) << "closing the journal puts the picture away";
 }
 
 TEST_F(SuspectNaming, SlotSixStaysEmptySlotSevenShowsTheSeventhAndSlotsBeyondTheListHide) {

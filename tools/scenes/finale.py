@@ -5,9 +5,11 @@ video), FinaleStage.json (the arrest finale), EndScreen.json (the three suspect 
 EndCredits.json (the credits that close the game).
 
 FinaleStage plays its "velt2_finale" sequence when it loads, with the accused that the arrest
-flags name (set by the accusation in the story). FinaleStageAllAccused is the same stage for
-trying the finale: its sequence first accuses all three; the debug boot scene Scene_Boot_Finale
-jumps straight to it.
+flags name (set by the accusation in the story). When the finale is over the game goes on to
+FinaleJetty, the jetty at night with the lantern back on its hook, where the detective's closing
+monologue plays and leads to the end screen. FinaleStageAllAccused is the same stage for trying
+the finale: its sequence first accuses all three; the debug boot scene Scene_Boot_Finale jumps
+straight to it.
 Run from the repository root: python3 tools/scenes/finale.py
 """
 import ast
@@ -101,12 +103,17 @@ def stage(accuse_all=False):
                                               "fields": {"stateBool": flag, "newValue": True}}]}
     accusations = [accuse("AccuseKatja", "b_velt2_arrest_katja"), accuse("AccuseMatilda", "b_velt2_arrest_matilda"),
                    accuse("AccuseArnaud", "b_velt2_arrest_arnaud")] if accuse_all else []
+    # The sequence ends with the finale; its end (or a skip) changes to the jetty.
+    onward = {"name": "ToJetty", "components": [
+        {"type": "PlayCustomCommand", "fields": {"customCommand": "velt2_finale/ToJetty"}},
+        {"type": "GoToCreditsOnEndCommand", "fields": {"trigger": "velt2_finale", "creditsArea": "FinaleJetty"}}]}
     sequence = {"name": "velt2_finale", "tag": "Trigger", "components": [
         {"type": "SequenceTrigger", "fields": {
             "EndsOnSequenceFinish": False, "DisableInputOnStart": True,
-            "Commands": [f"velt2_finale/{each['name']}" for each in accusations] + ["velt2_finale/PlayFinale"]}},
+            "Commands": [f"velt2_finale/{each['name']}" for each in accusations] +
+                        ["velt2_finale/ToJetty", "velt2_finale/PlayFinale"]}},
         {"type": "PlayArrestCommand", "fields": {"videoPlay": finale, "sequenceTrigger": "velt2_finale"}}],
-        "children": accusations + [{"name": "PlayFinale", "components": [
+        "children": accusations + [onward, {"name": "PlayFinale", "components": [
             {"type": "PlayCustomCommand", "fields": {"customCommand": "velt2_finale"}}]}]}
     return {"objects": [
         {"name": "Room"},
@@ -170,6 +177,55 @@ def ghost_tour_stage():
         {"name": "SceneCharacters", "components": [{"type": "SceneDialogueCharacters", "fields": {
             "SceneCharacters": [{"character": "Velt2_CharPigeon", "objects": ["NPC_Pigeon/DialogueAnchor"]}]}}]},
         ghost_video(), lights_dim, lights_up]}
+
+
+def finale_jetty():
+    """The jetty at night after the arrest: the detective stands in the volume that starts the
+    closing monologue; its first line lights the lantern, its end passes the door to the end
+    screen (a door without a picture)."""
+    parts = reception_parts()
+    box, picture = parts["box"], parts["picture"]
+    tilt = parts["CHARACTER_TILT"]
+
+    def trigger(name, step, component):
+        return {"name": name, "tag": "Trigger", "components": [
+            {"type": "SequenceTrigger", "enabled": False, "fields": {"Commands": [f"{name}/{step}"]}}],
+            "children": [{"name": step, "components": [component]}]}
+    lantern = {"name": "Lantern", "position": [1.6, 0, 3.5], "children": [
+        picture("Post", [0, 0, 0], "Props/Act4/JettyLantern", (1.0, 2.6)),
+        {"name": "Glow", "active": False, "children": [
+            picture("Picture", [0.26, 1.17, 1.12], "Props/Act4/LanternGlow", (1.6, 1.6), pivot=(0.5, 0.5),
+                    sorting=1)]}]}
+    return {"objects": [
+        {"name": "Jetty"},
+        {"name": "SAVE_POSITION", "position": [0, 0.5, 1]},
+        {"name": "Main Camera", "tag": "MainCamera", "position": [0, 12, -11], "rotation": [45, 0, 0], "components": [
+            {"type": "Camera", "fields": {"orthographicSize": 5.4, "backgroundColor": [0.05, 0.09, 0.17, 1]}},
+            {"type": "PostProcessVolume", "fields": {"vignette": {"intensity": {"overrideState": True, "value": 0.3}}}}]},
+        {"name": "Controls", "components": [{"type": "SetInputOnStart", "fields": {"dropdown": "Gameplay"}}]},
+        box("Floor_Water_Lake", [0, -0.3, 4], [30, 0.2, 16], [0.08, 0.2, 0.33, 1], layer=0, sorting=-20),
+        box("Floor_Wood_Jetty", [0, -0.1, 0], [6, 0.2, 12], [0.55, 0.38, 0.22, 1], layer=6, sorting=-10),
+        lantern,
+        {"name": "Detective", "tag": "Player", "position": [0, 0.5, 1], "components": [
+            {"type": "CharacterController", "fields": {"radius": 0.35, "height": 1.0, "stepOffset": 0.3, "slopeLimit": 45}},
+            {"type": "InteractionChecker"},
+            {"type": "PlayerUnit", "fields": {"normalSprite": "DetectiveDuck", "idleSprite": "DetectiveDuckIdle",
+                                              "quackSprite": "DetectiveDuckQuack"}},
+            {"type": "Seeker"}, {"type": "CustomPather"}, {"type": "AudioListener"}],
+         "children": [{"name": "Sprite", "position": [0, -0.5, 0], "rotation": tilt, "components": [
+             {"type": "SpriteRenderer", "fields": {"sprite": "DetectiveDuck", "size": [1.1, 1.375], "pivot": [0.5, 0.05]}},
+             {"type": "CharacterAnimator"}, {"type": "SpriteAnimator"}]}]},
+        {"name": "PathGrid", "components": [{"type": "NavGrid", "fields": {
+            "center": [0, 0, 0], "width": 6, "depth": 12, "nodeSize": 0.5, "clearance": 0.35, "maxClimb": 0.3}}]},
+        {"name": "MonologueVolume", "position": [0, 0.75, 1], "components": [
+            {"type": "BoxCollider", "fields": {"isTrigger": True, "size": [3, 1.5, 3]}},
+            {"type": "OnEnterStartConversation", "fields": {
+                "On": True, "TriggerOnce": True, "conversation": "velt2_ACT4_after_arrest_monologue"}}]},
+        {"name": "ToEndScreen", "components": [{"type": "DoorObject", "fields": {
+            "TeleportToArea": True, "area": "EndScreen", "canAutoSave": False, "Locked": False}}]},
+        trigger("lantern_lights_up", "Glow", {"type": "SetObjectActiveCommand",
+                                              "fields": {"target": "Lantern/Glow", "On": True}}),
+        trigger("to_end_screen", "Leave", {"type": "EnterDoorCommand", "fields": {"door": "ToEndScreen"}})]}
 
 
 def end_screen():
@@ -251,5 +307,6 @@ def write(name, scene):
 write("GhostTourStage", ghost_tour_stage())
 write("FinaleStage", stage())
 write("FinaleStageAllAccused", stage(accuse_all=True))
+write("FinaleJetty", finale_jetty())
 write("EndScreen", end_screen())
 write("EndCredits", end_credits())

@@ -39,7 +39,9 @@ TABS = [
     ("MapTab", "JournalTopBarButton", "UI/Journal/icon_map", "#9BCB7AFF"),
 ]
 PAGES = ["DeductionPage", "SuspectsPage", "EvidencePage", "MapPage"]
-DEDUCTIONS = ["Velt2_deduction_reception", "Velt2_deduction_closing", "Velt2_deduction_rooms", "Velt2_deduction_lantern_jetty", "Velt2_deduction_secrets_where"]
+DEDUCTIONS = ["Velt2_deduction_reception", "Velt2_deduction_closing", "Velt2_deduction_rooms",
+              "Velt2_deduction_lantern_jetty", "Velt2_deduction_disguise", "Velt2_deduction_lair",
+              "Velt2_deduction_ritual", "Velt2_deduction_secrets_where"]
 
 
 def exclaim(name="Exclaim", position=(0, 0), size=48, anchor=(1, 1)):
@@ -150,6 +152,17 @@ def page_from_module(module_name, at):
     return module.page(at)
 
 
+def enlarged_view():
+    """The enlarged picture over the whole book, shared by the evidence and the suspect pages."""
+    try:
+        module = importlib.import_module("journal_evidence")
+    except ModuleNotFoundError as missing:
+        if missing.name != "journal_evidence":
+            raise
+        return []
+    return [module.enlarged(BOOK)]
+
+
 # --- page 3: the camp map ------------------------------------------------------------------------
 
 def map_area(name, position, area, key, sprite, inspections, conversations):
@@ -166,12 +179,14 @@ def map_area(name, position, area, key, sprite, inspections, conversations):
     ])
 
 
-def map_portrait(name, position, character, picture, conversation="", inspection=""):
+def map_portrait(name, position, character, picture, conversation="", inspection="", interrogation=""):
     at = BOOK + "/MapPage/Map/" + name
     fields = {"character": character, "portrait": at + "/Portrait", "question": at + "/Question",
               "exclaimation": at + "/Exclaim", "inspection": inspection}
     if conversation:
         fields["conversation"] = conversation
+    if interrogation:
+        fields["interrogation"] = interrogation
     return node(name, [rect((96, 96), position), image("UI/Journal/portrait_ring"), {"type": "MapPortrait", "fields": fields}], [
         node("Portrait", [rect((72, 96), (0, 4)), image(picture)], active=False),
         node("Question", [rect((96, 96)), image("UI/Journal/question")]),
@@ -206,6 +221,9 @@ def map_page():
         map_portrait("Pigeon", (200, 10), "Velt2_CharPigeon", "Portraits/PigeonPortrait",
                      conversation="velt2_ACT1_pigeon_ghostTour"),
         map_portrait("Croc", (-60, 200), "Velt2_CharCroc", "UI/Journal/croc_face", inspection="InspectionObject_Croc"),
+        # The office cat sits behind the reception desk; its mark stays while a question is left.
+        map_portrait("Cat", (50, -170), "Velt2_CharCat", "Portraits/CatPortrait", conversation="ACT2_office_cat",
+                     interrogation="Velt2_Interrogate_Cat"),
     ])]
 
 
@@ -234,7 +252,13 @@ def journal():
         page(3, map_page()),
         node("CloseButton", [rect((96, 96), (-30, -30), anchor=(1, 1), pivot=(1, 1)),
                              image("UI/settings_close", raycast=True),
-                             {"type": "BaseButton", "fields": {"image": BOOK + "/CloseButton"}}]),
+                             {"type": "BaseButton", "fields": {"image": BOOK + "/CloseButton"}}], [
+            # The key that closes the journal: "X" on a keyboard, the pad's back button's glyph.
+            node("CloseMobile", [rect((96, 40), (0, -70)), text(28, color=DARK),
+                                 {"type": "KeybindText", "fields": {"text": BOOK + "/CloseButton/CloseMobile",
+                                                                    "inputKey": "Decline"}}]),
+        ]),
+        *enlarged_view(),
     ])
     return node("Journal", [rect((1800, 940), (0, -1100), anchor=(0.5, 1), pivot=(0.5, 1)),
                             {"type": "CanvasGroup", "fields": {"alpha": 0}}, menu,

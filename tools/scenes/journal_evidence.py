@@ -3,8 +3,9 @@
 object's path in the services scene (journal.py calls it while it writes the journal).
 
 The page holds the grid of 36 evidence slots (four to a row, scrolled), the view area beside it,
-the enlarged view of an inspection picture and the prompt the page shows while hidden. Only the
-first slots are authored with evidence; the others stay empty cards for the later acts.
+and the prompt the page shows while hidden; `enlarged(book)` gives the enlarged view of a picture,
+which journal.py lays over the whole book. Only the first slots are authored with evidence; the
+others stay empty cards for the later acts.
 """
 
 import os
@@ -78,8 +79,8 @@ def grid(at):
         "content": at + "/Grid/View/Content", "scrollView": at + "/Grid/View", "rowLength": ROW_LENGTH,
         "xOffset": X_OFFSET, "yOffset": Y_OFFSET, "xPadding": X_PADDING, "yPadding": Y_PADDING,
         "_ignoreXBounds": True, "buttonRows": rows,
-        "evidenceInspectView": at + "/Enlarged", "evidenceViewArea": at + "/ViewArea",
-        "localizedDetailedImage": at + "/Enlarged/Picture/Localized", "questItems": QUEST_ITEMS,
+        "evidenceInspectView": book_of(at) + "/Enlarged", "evidenceViewArea": at + "/ViewArea",
+        "localizedDetailedImage": book_of(at) + "/Enlarged/Picture/Localized", "questItems": QUEST_ITEMS,
         "enlargePrompt": at + "/Prompt", "enlargePrompt2": at + "/ViewArea/EnlargeHint",
         "enlargeText": at + "/Prompt/Label"}}
     return node("Grid", [rect((640, 740), (150, -150), anchor=(0, 1), pivot=(0, 1)), menu], [
@@ -124,8 +125,15 @@ def view_area(at):
 
 # --- the enlarged view and the hidden page's prompt ----------------------------------------------
 
-def enlarged(at):
-    view = at + "/Enlarged"
+def book_of(at):
+    """The journal's book above the page at `at`: the enlarged view lies there."""
+    return at.rsplit("/", 1)[0]
+
+
+def enlarged(book):
+    """The enlarged view over the book at `book`: the evidence page shows inspection pictures in
+    it and the suspect page a named character's detailed picture, so it lies beside the pages."""
+    view = book + "/Enlarged"
     menu = {"type": "EvidenceInspectView", "fields": {"bgButton": view + "/Backdrop", "image": view + "/Picture"}}
     # Centred on the screen (the open journal stands 42 below it), wide enough for a scaled journal;
     # the picture stays clear of the journal's tabs above it.
@@ -145,4 +153,4 @@ def prompt(at):
 
 def page(at):
     """The evidence page's child nodes under the page object at `at`."""
-    return [grid(at), view_area(at), prompt(at), enlarged(at)]
+    return [grid(at), view_area(at), prompt(at)]

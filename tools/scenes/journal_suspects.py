@@ -21,8 +21,9 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from casebook_screens import DARK, image, localised, node, rect, stretch, text  # noqa: E402
 
 TEMPLATE = "SuspectSlot"
-# The characters service's list gives the slots their characters; four are suspects of act 1.
-GRID_COUNT = 4
+# The characters service's list gives the slots their characters: the beavers, the three suspects,
+# the crocodile, then (after the empty sixth slot) the pigeon and the office cat.
+GRID_COUNT = 9
 ROW_LENGTH = 4
 SLOT_SIZE = (250, 330)
 X_OFFSET, Y_OFFSET, X_PADDING, Y_PADDING = 24, 24, 20, 24
@@ -112,7 +113,8 @@ def grid(at):
         "content": here + "/Content", "scrollView": here, "slotTemplate": TEMPLATE, "rowLength": ROW_LENGTH,
         "xOffset": X_OFFSET, "yOffset": Y_OFFSET, "xPadding": X_PADDING, "yPadding": Y_PADDING,
         "gridCount": GRID_COUNT, "wordPopupMenu": journal_of(at) + "/Overlay/Picker", "suspectViewArea": at + "/View",
-        "selectPrompt": at + "/SelectPrompt", "enlargePrompt": at + "/EnlargePrompt"}}
+        "selectPrompt": at + "/SelectPrompt", "enlargePrompt": at + "/EnlargePrompt",
+        "evidenceInspectView": at.rsplit("/", 1)[0] + "/Enlarged"}}
     return node("Grid", [rect((1100, 680), (-290, -30)), image("UI/Deduction/word_slot", color="#FFFFFF00"),
                          {"type": "Mask", "fields": {"showMaskGraphic": False}}, menu], [
         node("Content", [rect((1100, 0), anchor=(0, 1), pivot=(0, 1))])])

@@ -7,10 +7,14 @@ north-west corner has the door back to the Reception. On the meadow lie the stri
 a lemonade bottle, a swing hangs from its frame, tall grass grows in the south-west, daisies by
 the swing, a sandcastle stands on the shore and the children's goal posts wait in the east.
 The detective, the crocodile and the finger marker are the Reception's own, copied from there.
+The act-2 parts (the jetty and its ghost tour, Katja, the old hut and its lock, the sanatorium
+across the water, the end of the act) come from tools/scenes/lake_act2.py.
 Run from the repository root: python3 tools/scenes/lake.py
 """
 import copy
 import json
+
+from lake_act2 import act2_objects
 
 TILT = [45, 0, 0]            # pictures stand square to the camera
 PROPS_LAYER = 8              # loose props: the path grid walks through them, so they can be pushed
@@ -218,5 +222,5 @@ with open("content/scenes/Reception.json", "w") as out:
     json.dump(reception, out, indent=2)
     out.write("\n")
 with open("content/scenes/Lake.json", "w") as out:
-    json.dump({"objects": lake_objects(reception)}, out, indent=1)
+    json.dump({"objects": lake_objects(reception) + act2_objects(reception)}, out, indent=1)
     out.write("\n")

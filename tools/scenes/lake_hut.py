@@ -1,18 +1,14 @@
-#!/usr/bin/env python3
-"""Writes the lake hut's stage: content/scenes/LakeHutStage.json (a strip of beach before the old
-boat hut, whose padlocked door opens the hut lock), its area record and its boot scene
-Scene_Boot_LakeHut.json. The hut lock is a letter lock of three wheels; its answer depends on the
-language (the lock knows it), and opening it plays "ACT2_lake_hut_opened".
+"""The old boat hut and its hut lock, for the Lake (tools/scenes/lake_act2.py places them): the
+hut's padlocked door opens the hut lock, a letter lock of three wheels whose answer depends on
+the language (the lock knows it); opening it plays "ACT2_lake_hut_opened".
 
-The detective, his finger marker and the hut's prompt are taken from the Reception, so they look
-and act the same. Run from the repository root: python3 tools/scenes/lake_hut.py
+The hut's prompt is taken from the Reception's Mrs Beaver, so it looks and acts the same.
 """
 import copy
 import json
 
 from casebook_screens import image, localised, node, rect, stretch, text
 
-SCENE = "content/scenes/LakeHutStage.json"
 CANVAS = "HutLockCanvas"
 LOCK = CANVAS + "/HutLock"
 PANEL = LOCK + "/Panel"
@@ -119,41 +115,3 @@ def hut(reception):
         {"name": "Picture", "position": [0, -0.5, 0.6], "rotation": TILT, "components": [
             {"type": "SpriteRenderer", "fields": {"sprite": "UI/Lock/hut", "size": [6.0, 4.5], "pivot": [0.5, 0.0]}}]},
         {"name": "Walls", "position": [0, 0.5, 1.6], "components": [{"type": "BoxCollider", "fields": {"size": [5.6, 2, 1.4]}}]}]}
-
-
-def scene():
-    reception = reception_objects()
-    detective = copy.deepcopy(reception["Detective"])
-    detective["position"] = [0, 0.5, -1]
-    return {"objects": [
-        {"name": "SAVE_POSITION", "position": [0, 0.5, -1]},
-        {"name": "Main Camera", "tag": "MainCamera", "position": [0, 13, -10.5], "rotation": [45, 0, 0],
-         "components": [{"type": "Camera", "fields": {"orthographicSize": 5.6, "backgroundColor": [0.25, 0.44, 0.55, 1]}}]},
-        {"name": "Controls", "components": [{"type": "SetInputOnStart", "fields": {"dropdown": "Gameplay"}}]},
-        box("Floor_Sand_Beach", [0, -0.1, 0], [18, 0.2, 10], [0.91, 0.82, 0.6, 1], layer=6, sorting=-10),
-        box("Water_Lake", [0, -0.15, -7], [30, 0.2, 4], [0.25, 0.44, 0.55, 1], sorting=-11),
-        box("Wall_West", [-9.2, 0.5, 0], [0.4, 1, 10], [0.55, 0.5, 0.42, 1]),
-        box("Wall_East", [9.2, 0.5, 0], [0.4, 1, 10], [0.55, 0.5, 0.42, 1]),
-        hut(reception),
-        detective,
-        copy.deepcopy(reception["MouseFollower"]),
-        {"name": "PathGrid", "components": [{"type": "NavGrid", "fields": {
-            "center": [0, 0, 0], "width": 20, "depth": 12, "nodeSize": 0.5, "clearance": 0.35, "maxClimb": 0.3}}]},
-        lock_canvas()]}
-
-
-def main():
-    with open(SCENE, "w", encoding="utf-8") as f:
-        f.write(json.dumps(scene(), indent=2, ensure_ascii=False) + "\n")
-    with open("content/resources/Areas/LakeHutStage.json", "w", encoding="utf-8") as f:
-        f.write(json.dumps({"type": "InstanceArea", "fields": {
-            "sceneName": "LakeHutStage", "musicType": "GP_SpookyLake", "Outside": True}}) + "\n")
-    with open("content/scenes/Scene_Boot_LakeHut.json", "w", encoding="utf-8") as f:
-        f.write(json.dumps({"objects": [
-            {"name": "PlatformLoader", "components": [{"type": "PlatformLoader", "fields": {"platforms": ["AndroidPlatform"]}}]},
-            {"name": "GameInit", "components": [{"type": "GameInit", "fields": {"areaToLoadTo": "LakeHutStage"}}]}]},
-            indent=2) + "\n")
-
-
-if __name__ == "__main__":
-    main()

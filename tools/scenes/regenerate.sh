@@ -5,7 +5,7 @@
 # a generator or merging work on shared scenes; `git status` shows what changed.
 set -euo pipefail
 cd "$(dirname "$0")/../.."
-for generator in interrogation casebook_screens journal achievements_screen hint_book tutorials \
-                 gate tent_services reception_story reception_act4; do
+for generator in interrogation casebook_screens journal achievements_screen hint_book tutorials menu_links \
+                 lake gate tent_services journal_act4 reception_story reception_act4; do
     python3 "tools/scenes/$generator.py"
 done

@@ -1,27 +1,37 @@
 #!/usr/bin/env bash
 # Makes the demo case's video clips with ffmpeg (Debian's ffmpeg): a few seconds each of flat
-# shapes and text drawn by ffmpeg's own sources and filters, 1280 x 720 at 30 frames a second,
-# H.264 with a quiet Vorbis soundtrack in Matroska files. Every clip is our own, made here.
+# shapes, text and our own drawings (tools/video/art/*.svg, read through ffmpeg's SVG decoder),
+# moved by ffmpeg's filters, 1280 x 720 at 30 frames a second, H.264 with a quiet Vorbis
+# soundtrack in Matroska files. Every clip is our own, made here.
 #
 #   tools/video/make_clips.sh OUTPUT-FOLDER [CLIP...]    (no clip names: all of them)
 set -euo pipefail
 out=$1; shift
 mkdir -p "$out"
 font=/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf
+art="$(cd "$(dirname "$0")" && pwd)/art"
 size=1280x720
 rate=30
 
-# clip NAME SECONDS BACKGROUND TONE-HZ FILTERGRAPH
+# clip NAME SECONDS BACKGROUND TONE-HZ FILTERGRAPH [PICTURE...]
 # The graph reads the background as [bg] and ends in [v]; shapes are solid colour sources laid
-# over it, moved by expressions of the time t.
+# over it, moved by expressions of the time t. Each PICTURE (a drawing in tools/video/art/) is
+# read as [p1], [p2], ... in order, held for the whole clip.
 clip() {
-    local name=$1 seconds=$2 background=$3 tone=$4 graph=$5
+    local name=$1 seconds=$2 background=$3 tone=$4 graph=$5; shift 5
+    local inputs=() labels="" n=1
+    for picture in "$@"; do
+        inputs+=(-loop 1 -framerate "$rate" -t "$seconds" -i "$art/$picture.svg")
+        labels+="[$n:v]format=rgba[p$n];"
+        n=$((n + 1))
+    done
     ffmpeg -hide_banner -loglevel error -y \
         -f lavfi -i "color=c=$background:s=$size:r=$rate:d=$seconds" \
+        "${inputs[@]}" \
         -f lavfi -i "sine=f=$tone:d=$seconds:sample_rate=22050" \
-        -filter_complex "[0:v]null[bg];$graph;[1:a]volume=0.2,afade=t=out:st=$(awk "BEGIN { print $seconds - 0.5 }"):d=0.5[a]" \
+        -filter_complex "[0:v]null[bg];$labels$graph;[$n:a]volume=0.2,afade=t=out:st=$(awk "BEGIN { print $seconds - 0.5 }"):d=0.5[a]" \
         -map "[v]" -map "[a]" -c:v libx264 -preset veryfast -crf 30 -pix_fmt yuv420p -g 30 -threads 2 \
-        -c:a libvorbis -q:a 0 -ac 1 -shortest "$out/.$name.part.mkv"
+        -c:a libvorbis -q:a 0 -ac 1 -shortest -t "$seconds" "$out/.$name.part.mkv"
     # Moved into place whole: another build's tests may be reading the clip right now.
     mv -f "$out/.$name.part.mkv" "$out/$name.mkv"
 }
@@ -45,26 +55,45 @@ make_ghost_tour() {
 [bg][jetty]overlay=x=0:y=560[a1];[a1][light]overlay=x='200+170*t':y='300+60*sin(3*t)'[v]"
 }
 
+# The police car's light bar flashing red and blue, for a car whose left edge is at x = $1 and
+# top at 400: the graph's [in] gets the lights and becomes [out].
+lights() {
+    echo "$(box 0xE03131 50 16 9)[red];$(box 0x1C7ED6 50 16 9)[blue];\
+[in][red]overlay=x='$1+205':y=395:enable='lt(mod(t,0.5),0.25)'[l1];\
+[l1][blue]overlay=x='$1+255':y=395:enable='gte(mod(t,0.5),0.25)'[out]"
+}
+
+# A walker's bob: the feet leave the ground in time with the steps while it moves.
+bob() { echo "$1-10*abs(sin(9*t))"; }
+
+# The police car drives up to the reception at night and the skunk officer steps out.
 make_arrest_police() {
-    clip arrest_police 4 0x20242C 660 "$(box 0xE03131 200 60 4)[red];$(box 0x1C7ED6 200 60 4)[blue];\
-$(box 0xDDDDDD 520 160 4)[car];[bg][car]overlay=x='-520+300*t':y=420[a1];\
-[a1][red]overlay=x='-460+300*t':y=360:enable='lt(mod(t,0.5),0.25)'[a2];\
-[a2][blue]overlay=x='-260+300*t':y=360:enable='gte(mod(t,0.5),0.25)'[v]"
+    local car="1280-580*min(1,t/1.8)"
+    clip arrest_police 4 0x1B2440 660 "[p1]scale=1280:720[night];[bg][night]overlay=0:0[a0];\
+[a0][p2]overlay=x='$car':y=381[in];$(lights "$car");\
+[out][p3]overlay=x='600-90*min(1,max(0,t-2)/0.8)':y='$(bob 264)':enable='gte(t,2)'[v]" \
+        camp_night car skunk
 }
 
-# arrest_suspect NAME COLOUR TONE : the accused walks to the police car and is driven off
+# arrest_suspect NAME DRAWING TONE : the skunk officer leads the accused to the police car, they
+# get in and the car drives away.
 arrest_suspect() {
-    clip "$1" 3 0x2B2F3A "$3" "$(box "$2" 90 220 3)[who];$(box 0xDDDDDD 520 160 3)[car];\
-[bg][car]overlay=x=700:y=420[a1];[a1][who]overlay=x='200+250*min(t,2)':y=360:enable='lt(t,2.2)'[v]"
+    local walker="150+470*min(1,t/2)" car="700-if(gte(t,2.3),1000*(t-2.3),0)"
+    clip "$1" 3 0x1B2440 "$3" "[p1]scale=1280:720[night];[bg][night]overlay=0:0[a0];\
+[a0][p2]overlay=x='$car':y=381[in];$(lights "$car");\
+[out][p4]overlay=x='$walker-150':y='$(bob 264)':enable='lt(t,2.25)'[a1];\
+[a1][p3]overlay=x='$walker':y='$(bob 264)':enable='lt(t,2.2)'[v]" \
+        camp_night car "$2" skunk
 }
-make_arrest_katja() { arrest_suspect arrest_katja 0x2F9E44 330; }
-make_arrest_matilda() { arrest_suspect arrest_matilda 0xF783AC 392; }
-make_arrest_arnaud() { arrest_suspect arrest_arnaud 0xB07D48 294; }
+make_arrest_katja() { arrest_suspect arrest_katja capy 330; }
+make_arrest_matilda() { arrest_suspect arrest_matilda bunny 392; }
+make_arrest_arnaud() { arrest_suspect arrest_arnaud deer 294; }
 
+# The detective hops for joy beside the officer's salute: the case is closed.
 make_arrest_duck() {
-    clip arrest_duck 4 0xF08C3A 262 "$(box 0xFFD43B 160 130 4)[body];$(box 0xFF922B 60 24 4)[beak];\
-[bg][body]overlay=x='560':y='420-10*abs(sin(4*t))'[a1];[a1][beak]overlay=x=720:y='470-10*abs(sin(4*t))'[a2];\
-[a2]$(text 'Case closed' 72 160 'min(1,t/1.5)')[v]"
+    clip arrest_duck 4 0xF08C3A 262 "[bg][p1]overlay=x=480:y='$(bob 330)'[a1];\
+[a1][p2]overlay=x=760:y=314[a2];[a2]$(text 'Case closed' 72 140 'min(1,t/1.5)')[v]" \
+        duck skunk
 }
 
 make_tutorial_inspect() {

@@ -205,4 +205,48 @@ TEST_F(RichTextLayout, TheDyslexiaFontHasItsOwnMetrics) {
     EXPECT_TRUE(log.Contains("font 'MochiyPopOne-Regular SDF' is not known"));
 }
 
+// Fonts described in content: the library reads its fonts folder when a font is first asked for,
+// so these tests write the folder before any label lays out.
+class DescribedFonts : public testsupport::EngineFixture {
+protected:
+    engine::RichText* Label(float width, float height) {
+        engine::GameObject* object = engine::GameObject::Create("Label");
+        auto* rect = object->AddComponent<engine::RectTransform>();
+        rect->setPivot({0, 1});
+        rect->setSizeDelta({width, height});
+        auto* label = object->AddComponent<engine::RichText>();
+        label->setFontSize(kSize);
+        return label;
+    }
+};
+
+// A font description in content names a face the library has; a font tag draws the characters it
+// holds with that font, and a description that does not read is logged and names nothing.
+TEST_F(DescribedFonts, AFontTagDrawsItsCharactersWithADescribedFont) {
+    content().Write("fonts/Toast SDF.json", R"({"face": "DejaVuSans", "bold": true})");
+    content().Write("fonts/Broken.json", R"({"face": 3})");
+    content().Write("fonts/Stranger.json", R"({"face": "NoSuchFace"})");
+    auto& fonts = engine().Get<engine::FontLibrary>();
+    engine::LogCapture log;
+    const engine::Font& toast = fonts.Get("Toast SDF");
+    ASSERT_EQ(toast.name(), "Toast SDF");
+    EXPECT_EQ(toast.file().filename(), "DejaVuSans-Bold.ttf");
+    EXPECT_GT(toast.Advance(U'W', false), fonts.Default().Advance(U'W', false)) << "the bold face, drawn as regular";
+    for (const char* broken : {"Broken", "Stranger"}) {
+        EXPECT_EQ(&fonts.Get(broken), &fonts.Default()) << broken;
+        EXPECT_TRUE(log.Contains(std::string("font '") + broken + "'")) << broken;
+    }
+
+    engine::RichText* label = Label(2000, 200);
+    label->setText(R"(<font="Toast SDF" >WW</font>WW<font=Nowhere>W</font>)");
+    const auto& characters = label->textInfo().characters;
+    ASSERT_EQ(characters.size(), 5u);
+    EXPECT_EQ(characters[0].font, &toast);
+    EXPECT_EQ(characters[1].font, &toast);
+    EXPECT_EQ(characters[2].font, nullptr) << "the label's own font after the closing tag";
+    EXPECT_GT(characters[0].advance, characters[2].advance);
+    EXPECT_EQ(characters[4].font, &fonts.Default()) << "an unknown font falls back to the UI font";
+    EXPECT_NEAR(characters[2].origin.x, characters[0].advance * 2.0f, 0.01f);
+}
+
 }  // namespace

@@ -4,10 +4,15 @@
 // recording backend) and the parameters the music event hears.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cctype>
+#include <filesystem>
+#include <set>
 #include <string>
 
 #include "engine/audio/AudioSystem.h"
 #include "engine/audio/RecordingAudioBackend.h"
+#include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneManager.h"
@@ -105,15 +110,15 @@ TEST_F(AudioServiceOnContent, TheMusicTypeReachesTheMusicAsItsTrack) {
         const char* track;
     };
     const Case cases[] = {
-        {MusicType::GP_Thinky, false, 0, "music_thinky.ogg"},
-        {MusicType::GP_SpookyLake, false, 9, "music_spooky.ogg"},
-        {MusicType::GP_Camp, false, 1, "music_camp.ogg"},
-        {MusicType::None, false, 1, "music_camp.ogg"},
-        {MusicType::GP_Camp, true, 6, "music_camp.ogg"},
-        {MusicType::GP_SpookyLake, true, 10, "music_spooky.ogg"},
-        {MusicType::GP_Camp_Act4, false, 6, "music_camp.ogg"},
-        {MusicType::C_Comic_Song, true, 7, "music_song.ogg"},
-        {MusicType::C_GhostSong, false, 17, "music_spooky.ogg"},
+        {MusicType::GP_Thinky, false, 0, "music_gp_thinky.ogg"},
+        {MusicType::GP_SpookyLake, false, 9, "music_gp_spookylake.ogg"},
+        {MusicType::GP_Camp, false, 1, "music_gp_camp.ogg"},
+        {MusicType::None, false, 1, "music_gp_camp.ogg"},
+        {MusicType::GP_Camp, true, 6, "music_gp_camp_act4.ogg"},
+        {MusicType::GP_SpookyLake, true, 10, "music_gp_spookylake_act4.ogg"},
+        {MusicType::GP_Camp_Act4, false, 6, "music_gp_camp_act4.ogg"},
+        {MusicType::C_Comic_Song, true, 7, "music_c_comic_song.ogg"},
+        {MusicType::C_GhostSong, false, 17, "music_c_ghostsong.ogg"},
     };
     AudioService::BeginMusic();
     AudioService::BeginMusic();
@@ -128,6 +133,25 @@ TEST_F(AudioServiceOnContent, TheMusicTypeReachesTheMusicAsItsTrack) {
     AudioService::Instance->music.Return();
     Step();
     EXPECT_TRUE(AudioService::Instance->music.IsPlaying()) << "the music player never goes back";
+}
+
+// Every music type has a tune of its own in the music event, and its file is there to play.
+TEST_F(AudioServiceOnContent, EveryMusicTypePlaysItsOwnTrack) {
+    game::BoolService::SetBool("b_velt2_act4", false);
+    AudioService::BeginMusic();
+    std::set<std::string> heardTracks;
+    for (const auto& [name, type] : engine::EnumNames<MusicType>::names) {
+        if (type == MusicType::None) continue;
+        AudioService::SetMusicType(type);
+        Step();
+        std::string lower(name);
+        std::transform(lower.begin(), lower.end(), lower.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+        const std::string track = "music_" + lower + ".ogg";
+        EXPECT_EQ(PlayingFiles(), std::vector<std::string>{track}) << name;
+        EXPECT_TRUE(std::filesystem::is_regular_file(engine::Engine::Current().contentRoot() / "sounds" / track)) << track;
+        heardTracks.insert(track);
+    }
+    EXPECT_EQ(heardTracks.size(), engine::EnumNames<MusicType>::names.size() - 1) << "no two music types share a tune";
 }
 
 TEST_F(AudioServiceOnContent, TheSettingsVolumesScaleWhatIsHeard) {
@@ -175,7 +199,7 @@ TEST_F(AudioServiceOnContent, ClearingThePoolsStopsEverySoundAndSnapshotButTheMu
     EXPECT_LT(heard().Playing()[0].mix.volume, 1.0f) << "the pause snapshot is fading the music";
     game::PoolService::ClearAllPools();
     engine().StepSeconds(2.5);
-    EXPECT_EQ(PlayingFiles(), std::vector<std::string>{"music_camp.ogg"});
+    EXPECT_EQ(PlayingFiles(), std::vector<std::string>{"music_gp_camp.ogg"});
     EXPECT_FLOAT_EQ(heard().Playing()[0].mix.volume, 1.0f) << "the snapshot has faded out";
     for (const auto& object : SoundPool().All()) EXPECT_FALSE(object->activeSelf());
 }
@@ -195,7 +219,7 @@ TEST_F(AudioServiceOnContent, AnAreaChangeLeavesOnlyTheMusicPlaying) {
                                           -1, false, std::nullopt, false);
     for (int i = 0; i < 600 && game::InstanceService::LoadingScene; ++i) Step();
     ASSERT_TRUE(engine::SceneManager::GetSceneByName("DuckApartment"));
-    EXPECT_EQ(PlayingFiles(), std::vector<std::string>{"music_camp.ogg"});
+    EXPECT_EQ(PlayingFiles(), std::vector<std::string>{"music_gp_camp.ogg"});
     EXPECT_FALSE(dust->activeSelf());
     EXPECT_EQ(audio().StartedPaths().front(), "event:/Music/Main") << "one music event through both changes";
 }

@@ -13,6 +13,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Sprite.h"
 #include "game/BoolsAndChecks/BoolService.h"
 #include "game/Dialogue/DialogueCharacter.h"
 #include "game/Dialogue/DialogueService.h"
@@ -291,6 +292,43 @@ TEST_F(Journal, TheMapShowsTheDrawingOfTheLatestActAndPutsThemAwayWhenHidden) {
         EXPECT_TRUE(Object(acts + "SelectPrompt").activeSelf());
         for (const char* flag : c.flags) game::BoolService::SetBool(flag, false);
     }
+}
+
+// The office cat on the map: a question mark until met, then its portrait, marked while its
+// talk or one of its questions is still to come.
+TEST_F(Journal, TheOfficeCatOnTheMapIsMarkedWhileItsTalkOrAQuestionIsLeft) {
+    const std::string cat = std::string(kMap) + "/Cat/";
+    auto plays = [](const char* conversation) -> int& { return game::DialogueService::_conversationDict[conversation].Plays; };
+    OpenFromHud();
+    ShowPage(JournalMenu::kMapPage);
+    EXPECT_TRUE(Shows(cat + "Question"));
+    EXPECT_FALSE(Shows(cat + "Portrait"));
+    EXPECT_FALSE(Shows(cat + "Exclaim")) << "nothing is marked before the cat is met";
+
+    game::SuspectService::SetMet(*engine::Resources::Load<game::DialogueCharacter>("Velt2_CharCat"));
+    struct Case {
+        std::vector<const char*> played;
+        bool hasLetter;
+        bool marked;
+    };
+    const Case cases[] = {
+        {{}, false, true},
+        {{"ACT2_office_cat"}, false, true},  // questions are left
+        {{"ACT2_interrogate_cat_lantern", "ACT2_interrogate_cat_night"}, false, false},  // the letter is not found yet
+        {{}, true, true},                                                                  // found: it can be asked about
+        {{"ACT2_interrogate_cat_letter"}, true, false},
+    };
+    for (const Case& c : cases) {
+        for (const char* conversation : c.played) plays(conversation) = 1;
+        if (c.hasLetter) Give({"Item_BirthdayLetter"});
+        ShowPage(JournalMenu::kDeductionPage);
+        ShowPage(JournalMenu::kMapPage);
+        EXPECT_TRUE(Shows(cat + "Portrait"));
+        EXPECT_FALSE(Shows(cat + "Question"));
+        EXPECT_EQ(Shows(cat + "Exclaim"), c.marked) << (c.played.empty() ? "-" : c.played.back()) << ", letter " << c.hasLetter;
+    }
+    EXPECT_EQ(Object(cat + "Portrait").GetComponent<engine::Image>()->sprite()->name(), "Portraits/CatPortrait");
+    EXPECT_TRUE(Object(cat + "Portrait").GetComponent<engine::Image>()->sprite()->HasPicture());
 }
 
 // --- the deduction list ----------------------------------------------------------------------------

@@ -4,10 +4,13 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <set>
 #include <string>
 #include <vector>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/ui/FontLibrary.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RichText.h"
@@ -70,6 +73,23 @@ TEST_F(Toasts, AWordToastsThreeTenthsOfASecondAfterItIsGiven) {
     EXPECT_LE(box->rectTransform->worldCorners()[2].x, 0.0f);  // wholly off screen there
     StepSeconds(0.45);
     EXPECT_EQ(At(box), glm::vec2(NotificationBox::kShownX, kStartY));
+}
+
+// The word's name in a toast is drawn in the toast font the content names, a face of its own.
+TEST_F(Toasts, TheWordsNameIsDrawnInTheToastFont) {
+    engine::LogCapture log;
+    Give("Word_Lantern");
+    StepSeconds(0.5);
+    ASSERT_FALSE(Boxes().empty());
+    const engine::RichText& label = *Boxes().front()->infoText->GetText();
+    std::set<std::string> fonts;
+    for (const engine::CharacterInfo& c : label.textInfo().characters)
+        if (c.isVisible) fonts.insert(c.font ? c.font->name() : "");
+    EXPECT_EQ(fonts, (std::set<std::string>{"", NotificationBox::kToastFont})) << "the name in the toast font, the rest in the label's";
+    const engine::Font& toast = engine().Get<engine::FontLibrary>().Get(NotificationBox::kToastFont);
+    EXPECT_TRUE(toast.IsLoaded());
+    EXPECT_FALSE(toast.RenderGlyph(U'L', 36, false, false).pixels.IsEmpty()) << "the toast font draws";
+    EXPECT_FALSE(log.Contains("is not known"));
 }
 
 TEST_F(Toasts, TheSameWordArrivingThreeTimesWithinTheWaitGivesOneToastWithItsCount) {

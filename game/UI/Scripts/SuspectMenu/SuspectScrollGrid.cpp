@@ -8,11 +8,13 @@
 #include "engine/core/Time.h"
 #include "engine/data/TypeRegistry.h"
 #include "engine/tween/Tweens.h"
+#include "engine/ui/Image.h"
 #include "game/Audio/AudioService.h"
 #include "game/Dialogue/CharactersService.h"
 #include "game/InputSystemPlus/Services/InputService.h"
 #include "game/InputSystemPlus/UI/Buttons/BaseButton.h"
 #include "game/UI/Scripts/DeductionMenu/DeductionWordPopupMenu.h"
+#include "game/UI/Scripts/EvidenceMenu/EvidenceInspectView.h"
 #include "game/UI/Scripts/InvestigationMenu/InvestigateMenu.h"
 #include "game/UI/Scripts/MenuService.h"
 #include "game/UI/Scripts/SuspectMenu/SuspectNameVerticalList.h"
@@ -34,6 +36,7 @@ void SuspectScrollGrid::Describe(engine::Fields<SuspectScrollGrid>& f) {
     f("gridCount", &SuspectScrollGrid::gridCount);
     f("selectPrompt", &SuspectScrollGrid::selectPrompt);
     f("enlargePrompt", &SuspectScrollGrid::enlargePrompt);
+    f("evidenceInspectView", &SuspectScrollGrid::evidenceInspectView);
 }
 
 int SuspectScrollGrid::CharacterIndexOfSlot(int n) {
@@ -130,8 +133,24 @@ bool SuspectScrollGrid::CanEnlarge(const SuspectNameVerticalList* slot) {
     return InvestigateMenu::IsCompleted(slot->dialogueCharacter->InspectionSpriteKey);
 }
 
+bool SuspectScrollGrid::OpenEnlargedPicture() {
+    const SuspectNameVerticalList* slot = SlotAt(_currentPosition);
+    if (!evidenceInspectView || !CanEnlarge(slot)) return false;
+    // A character without a detailed picture has nothing to enlarge: no empty view is shown.
+    const std::string& detailed = slot->dialogueCharacter->CostumeOne.Detailed;
+    if (detailed.empty()) return false;
+    if (evidenceInspectView->image) evidenceInspectView->image->setSprite(std::string_view(detailed));
+    evidenceInspectView->Root()->SetActive(true);
+    return true;
+}
+
+void SuspectScrollGrid::HideEnlargedPicture() {
+    if (evidenceInspectView) evidenceInspectView->Root()->SetActive(false);
+}
+
 void SuspectScrollGrid::ButtonPressed(BaseButton* button) {
     BaseScrollGridMenu::ButtonPressed(button);
+    OpenEnlargedPicture();
     if (button == ButtonAt(_currentSelectedMousePosition) || _wordSelected) return;
     if (SuspectNameVerticalList* chosen = SlotAt(_currentSelectedMousePosition); chosen && chosen->enabled())
         chosen->CloseMenu(true);
@@ -221,6 +240,7 @@ void SuspectScrollGrid::OnDisable() {
     BaseScrollGridMenu::OnDisable();
     if (wordPopupMenu) wordPopupMenu->OnWordSelected.Remove(this, &SuspectScrollGrid::WordSelected);
     _wordSelectedCall.Kill();
+    HideEnlargedPicture();
 }
 
 }  // namespace game

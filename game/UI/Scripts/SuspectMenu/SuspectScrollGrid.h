@@ -4,8 +4,9 @@
 // that slot 6 stays hidden and slot 7 shows character 6 (so character 7 has no slot); a slot
 // beyond the end of the list stays hidden, logged once per set-up. Pointing at a met,
 // not yet named character opens its slot for naming; the side panel shows the slot under the
-// cursor; a named character whose close-up has been searched can be enlarged. Decline closes
-// the journal.
+// cursor; a named character whose close-up has been searched can be enlarged: pressing its slot
+// shows the character's detailed picture in the journal's enlarged view (the one the evidence
+// page uses). Decline closes the journal.
 #include <map>
 
 #include <glm/glm.hpp>
@@ -21,6 +22,7 @@ class GameObject;
 namespace game {
 
 class DeductionWordPopupMenu;
+class EvidenceInspectView;
 class InventoryItem;
 class SuspectNameVerticalList;
 class SuspectViewArea;
@@ -41,6 +43,7 @@ public:
     int gridCount = 30;
     engine::GameObject* selectPrompt = nullptr;
     engine::GameObject* enlargePrompt = nullptr;
+    EvidenceInspectView* evidenceInspectView = nullptr;
 
     static void Describe(engine::Fields<SuspectScrollGrid>& f);
 
@@ -72,6 +75,9 @@ private:
     void DisableEverySlot();
     SuspectNameVerticalList* SlotAt(glm::ivec2 cell) const;
     static bool CanEnlarge(const SuspectNameVerticalList* slot);
+    /// Shows the detailed picture of the character under the cursor when it can be enlarged.
+    bool OpenEnlargedPicture();
+    void HideEnlargedPicture();
 
     glm::ivec2 _oldPosition{0, 0};
     glm::ivec2 _currentSelectedMousePosition{-1, -1};
