@@ -81,7 +81,10 @@ def story_objects(reception):
         trigger("give_closing_word", [("Reception", give("Word_Reception", notify=True))]),
         trigger("give_rooms_words", [("Deer", give("Word_Deer", notify=True)), ("StaffHut", give("Word_StaffHut"))]),
         # Act 1 ends: the ghost tour is tonight.
+        # The door is taken inside this sequence, where no autosave happens: the save is forced first, so
+        # the slot holds act 2 begun.
         trigger("start_act2", [("Act2", set_bool("b_act2_start")), ("Velt2Act2", set_bool("b_velt2_act2_start")),
+                               ("Save", [{"type": "ForceAutoSaveCommand", "fields": {}}]),
                                ("Leave", [{"type": "EnterDoorCommand", "fields": {"door": "Act2_StartDoor"}}])]),
         act2_start_door(reception),
 
