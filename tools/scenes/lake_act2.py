@@ -233,6 +233,9 @@ def act_end():
                                           "Locked": False}}]}
     end = trigger("act2_end", [flag("Act3", "b_velt2_act3"), flag("Act3Start", "b_velt2_act3_start"),
                                flag("InTent", "b_velt2_act3_still_in_tent"),
+                               # The door is taken inside this sequence, where no autosave happens:
+                               # the act begun is saved here.
+                               {"name": "Save", "components": [{"type": "ForceAutoSaveCommand", "fields": {}}]},
                                {"name": "ToTent", "components": [{"type": "EnterDoorCommand", "fields": {"door": "Door_ToTent"}}]}])
     return [door, end]
 
