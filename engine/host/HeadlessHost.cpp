@@ -54,13 +54,7 @@ void HeadlessHost::DirectInput::Key(DeviceEventKind kind, const std::string& nam
 void HeadlessHost::DirectInput::Quit() { engine_.RequestQuit(); }
 
 void HeadlessHost::DirectInput::Screenshot(const std::string& name) {
-    if (run_.screenshotDir.empty()) {
-        Log::Warning("screenshot '" + name + "' skipped: no --screenshots folder was given");
-        return;
-    }
-    RenderBackend* backend = engine_.Get<RenderSystem>().backend();
-    if (!backend || !backend->SaveScreenshot(run_.screenshotDir / (name + ".png")))
-        Log::Warning("screenshot '" + name + "' not written: nothing is drawn");
+    WriteScreenshot(engine_, run_.screenshotDir, name);
 }
 
 }  // namespace engine

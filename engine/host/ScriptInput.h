@@ -2,11 +2,14 @@
 // ScriptInput: where a host sends what an input script does. The headless host hands it straight
 // to the engine's device events; the window host pushes it into SDL's event queue, so that it
 // arrives the way a player's mouse and keys do.
+#include <filesystem>
 #include <string>
 
 #include "engine/core/DeviceEvents.h"
 
 namespace engine {
+
+class Engine;
 
 class ScriptInput {
 public:
@@ -18,6 +21,11 @@ public:
     /// Writes the last frame run as NAME.png.
     virtual void Screenshot(const std::string& name) = 0;
     virtual void Quit() = 0;
+
+protected:
+    /// Both hosts' screenshot: the render backend's last frame into `folder`/NAME.png, with a
+    /// warning (and no file) when no folder was given or nothing is drawn.
+    static void WriteScreenshot(Engine& engine, const std::filesystem::path& folder, const std::string& name);
 };
 
 }  // namespace engine

@@ -226,13 +226,7 @@ void SdlHost::QueuedInput::Key(DeviceEventKind kind, const std::string& name) {
 }
 
 void SdlHost::QueuedInput::Screenshot(const std::string& name) {
-    if (run_.screenshotDir.empty()) {
-        Log::Warning("screenshot '" + name + "' skipped: no --screenshots folder was given");
-        return;
-    }
-    RenderBackend* backend = engine_.Get<RenderSystem>().backend();
-    if (!backend || !backend->SaveScreenshot(run_.screenshotDir / (name + ".png")))
-        Log::Warning("screenshot '" + name + "' not written: nothing is drawn");
+    WriteScreenshot(engine_, run_.screenshotDir, name);
 }
 
 void SdlHost::QueuedInput::Quit() { engine_.RequestQuit(); }
