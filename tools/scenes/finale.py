@@ -241,7 +241,7 @@ def end_screen():
                 {"name": "Name", "components": [rect((0.5, 0), (0.5, 0), (0.5, 0), (0, 130), (380, 70))]
                  + label(name_key, 46, "#3A2E28FF")},
                 {"name": "Verdict", "components": [rect((0.5, 0), (0.5, 0), (0.5, 0), (0, 50), (360, 80))]
-                 + label("EndStats.Verdict", 28, "#5B4A3FFF")},
+                 + label(f"EndStats.Verdict.{slot}", 26, "#5B4A3FFF")},
                 {"name": "Cover", "components": [full(), {"type": "CanvasGroup"}, sliced("UI/pause_panel")],
                  "children": [{"name": "Mark", "components": [rect((0.5, 0.5), (0.5, 0.5), size=(300, 120))]
                                + label("EndStats.Unknown", 120, "#8A7A6EFF")}]}]}
