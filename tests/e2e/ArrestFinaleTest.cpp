@@ -46,11 +46,6 @@ protected:
                                           !game::InstanceService::LoadingScene; }, 15));
         Step(180);
     }
-    template <class Done>
-    bool StepUntil(Done done, double seconds) {
-        for (int i = 0; i < static_cast<int>(seconds * 60) && !done(); ++i) Step();
-        return done();
-    }
     void GoTo(const char* area) {
         ASSERT_TRUE(StepUntil([] { return !game::InstanceService::LoadingScene; }, 10));
         Step(180);  // the reveal after the last change
@@ -61,12 +56,6 @@ protected:
     static T* Find(const char* object) {
         engine::GameObject* found = engine::GameObject::FindIncludingInactive(object);
         return found ? found->GetComponent<T>() : nullptr;
-    }
-    void Tap(glm::vec2 at) {
-        engine().devices().Push({engine::DeviceEventKind::PointerDown, at.x, at.y, {}, 0});
-        Step();
-        engine().devices().Push({engine::DeviceEventKind::PointerUp, at.x, at.y, {}, 0});
-        Step();
     }
 };
 

@@ -66,16 +66,6 @@ protected:
     }
     ~Arrival() override { game::TimeService::SetPause(false); }
 
-    bool StepUntil(const std::function<bool()>& done, double seconds) {
-        for (int i = 0; i < static_cast<int>(seconds * 60) && !done(); ++i) Step();
-        return done();
-    }
-    void Tap(glm::vec2 at) {
-        engine().devices().Push({engine::DeviceEventKind::PointerDown, at.x, at.y, "", 0});
-        Step();
-        engine().devices().Push({engine::DeviceEventKind::PointerUp, at.x, at.y, "", 0});
-        Step();
-    }
     void TapAt(const glm::vec3& world) {
         const glm::vec3 screen = engine::Camera::main()->WorldToScreenPoint(world);
         Tap({screen.x, screen.y});

@@ -58,24 +58,7 @@ protected:
     }
     ~MainMenuFlow() override { game::TimeService::SetPause(false); }
 
-    template <class Done>
-    bool StepUntil(Done done, double seconds) {
-        for (int i = 0; i < static_cast<int>(seconds * 60) && !done(); ++i) Step();
-        return done();
-    }
     void StepSeconds(double seconds) { engine().StepSeconds(seconds); }
-    void Tap(glm::vec2 at) {
-        engine().devices().Push({engine::DeviceEventKind::PointerDown, at.x, at.y, "", 0});
-        Step();
-        engine().devices().Push({engine::DeviceEventKind::PointerUp, at.x, at.y, "", 0});
-        Step();
-    }
-    void PressKey(const std::string& name) {
-        engine().devices().Push({engine::DeviceEventKind::KeyDown, 0, 0, name, 0});
-        Step();
-        engine().devices().Push({engine::DeviceEventKind::KeyUp, 0, 0, name, 0});
-        Step();
-    }
     void Screenshot(const std::string& name) { ASSERT_TRUE(testsupport::SaveTestScreenshot(*software_, name)); }
 
     static std::string CurrentArea() {

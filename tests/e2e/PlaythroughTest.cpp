@@ -199,23 +199,6 @@ private:
         ASSERT_NO_FATAL_FAILURE(CheckHandOff(handOff));
     }
 
-    template <class Done>
-    bool StepUntil(Done done, double seconds) {
-        for (int i = 0; i < static_cast<int>(seconds * 60) && !done(); ++i) Step();
-        return done();
-    }
-    void Tap(glm::vec2 at) {
-        engine().devices().Push({engine::DeviceEventKind::PointerDown, at.x, at.y, "", 0});
-        Step();
-        engine().devices().Push({engine::DeviceEventKind::PointerUp, at.x, at.y, "", 0});
-        Step();
-    }
-    void PressKey(const std::string& name) {
-        engine().devices().Push({engine::DeviceEventKind::KeyDown, 0, 0, name, 0});
-        Step();
-        engine().devices().Push({engine::DeviceEventKind::KeyUp, 0, 0, name, 0});
-        Step();
-    }
 
     static std::optional<game::GameSave> Slot() {
         std::optional<game::GameSave> slot;

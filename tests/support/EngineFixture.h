@@ -8,6 +8,9 @@
 #include <memory>
 #include <string>
 
+#include <glm/glm.hpp>
+
+#include "engine/core/DeviceEvents.h"
 #include "engine/core/Engine.h"
 #include "engine/core/SceneManager.h"
 
@@ -40,6 +43,26 @@ protected:
     engine::Scene* LoadScene(const std::string& name, const std::string& json,
                              engine::LoadSceneMode mode = engine::LoadSceneMode::Single);
     void Step(int frames = 1) { engine_->StepFrames(frames); }
+    /// Steps frames until `done` holds, at most `seconds` of them; answers whether it holds.
+    template <class Done>
+    bool StepUntil(Done done, double seconds) {
+        for (int i = 0; i < static_cast<int>(seconds * 60) && !done(); ++i) Step();
+        return done();
+    }
+    /// A finger down at screen pixels (from the bottom-left corner) and up there a frame later.
+    void Tap(glm::vec2 at) {
+        engine_->devices().Push({engine::DeviceEventKind::PointerDown, at.x, at.y, "", 0});
+        Step();
+        engine_->devices().Push({engine::DeviceEventKind::PointerUp, at.x, at.y, "", 0});
+        Step();
+    }
+    /// A key pressed and released over two frames, by the key's name ("Escape").
+    void PressKey(const std::string& name) {
+        engine_->devices().Push({engine::DeviceEventKind::KeyDown, 0, 0, name, 0});
+        Step();
+        engine_->devices().Push({engine::DeviceEventKind::KeyUp, 0, 0, name, 0});
+        Step();
+    }
 
 private:
     TempDir content_;
