@@ -24,6 +24,7 @@ struct VideoDecoder::Codec {
     AVCodecContext* context = nullptr;
     AVFrame* frame = nullptr;     // the last good frame
     AVFrame* incoming = nullptr;  // decoded into first, so a failure keeps the last good frame
+    AVFrame* ahead = nullptr;     // the next frame, decoded ahead of its time
     AVPacket* packet = nullptr;
     SwsContext* scaler = nullptr;
     int stream = -1;
@@ -34,6 +35,7 @@ struct VideoDecoder::Codec {
     ~Codec() {
         sws_freeContext(scaler);
         av_packet_free(&packet);
+        av_frame_free(&ahead);
         av_frame_free(&incoming);
         av_frame_free(&frame);
         avcodec_free_context(&context);
@@ -67,8 +69,9 @@ std::unique_ptr<VideoDecoder> VideoDecoder::Open(const std::filesystem::path& fi
     if (codec->context->width <= 0 || codec->context->height <= 0) return fail("no picture size");
     codec->frame = av_frame_alloc();
     codec->incoming = av_frame_alloc();
+    codec->ahead = av_frame_alloc();
     codec->packet = av_packet_alloc();
-    if (!codec->frame || !codec->incoming || !codec->packet) return fail("out of memory");
+    if (!codec->frame || !codec->incoming || !codec->ahead || !codec->packet) return fail("out of memory");
     return std::unique_ptr<VideoDecoder>(new VideoDecoder(std::move(codec)));
 }
 
@@ -85,15 +88,35 @@ bool VideoDecoder::Fail(const std::string& what, int code) {
 
 bool VideoDecoder::DecodeNext() {
     Codec& c = *codec_;
+    AVFrame* next = c.ahead;
+    switch (ahead_) {
+        case Ahead::End: return false;
+        case Ahead::Frame: ahead_ = Ahead::Nothing; break;
+        case Ahead::Nothing:
+            if (!DecodeFollowing(false)) {
+                ahead_ = Ahead::End;  // a damaged clip ends there, as it would at its end
+                return false;
+            }
+            next = c.incoming;
+            break;
+    }
+    av_frame_unref(c.frame);
+    av_frame_move_ref(c.frame, next);
+    c.hasFrame = true;
+    ++frameIndex_;
+    return true;
+}
+
+void VideoDecoder::DecodeAhead() {
+    if (ahead_ == Ahead::Nothing) ahead_ = DecodeFollowing(true) ? Ahead::Frame : Ahead::End;
+}
+
+bool VideoDecoder::DecodeFollowing(bool ahead) {
+    Codec& c = *codec_;
+    AVFrame* const frame = ahead ? c.ahead : c.incoming;
     for (;;) {
-        const int received = avcodec_receive_frame(c.context, c.incoming);
-        if (received == 0) {
-            av_frame_unref(c.frame);
-            av_frame_move_ref(c.frame, c.incoming);
-            c.hasFrame = true;
-            ++frameIndex_;
-            return true;
-        }
+        const int received = avcodec_receive_frame(c.context, frame);
+        if (received == 0) return true;
         if (received == AVERROR_EOF) return false;
         if (received != AVERROR(EAGAIN)) return Fail("damaged picture", received);
         if (c.draining) return false;

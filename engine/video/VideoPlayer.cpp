@@ -104,18 +104,23 @@ void VideoPlayer::Update() {
     if (!playing_) return;
     time_ += Time::unscaledDeltaTime();
     // A frame is due within a microsecond of its time, so float frame times do not lag a frame.
-    AdvanceTo(static_cast<long>(std::floor(time_ * decoder_->frameRate() + 1e-6)));
+    const bool showedNewFrame = AdvanceTo(static_cast<long>(std::floor(time_ * decoder_->frameRate() + 1e-6)));
+    // A clip slower than the game has frames that show nothing new: they decode the next picture,
+    // and the frame it is due in only converts it.
+    if (playing_ && !showedNewFrame) decoder_->DecodeAhead();
 }
 
-void VideoPlayer::AdvanceTo(long due) {
+bool VideoPlayer::AdvanceTo(long due) {
     const long shown = decoder_->frameIndex();
     while (decoder_->frameIndex() < due) {
         if (decoder_->DecodeNext()) continue;
         if (!decoder_->error().empty()) Log::Error("video clip " + ClipName() + " ends early: " + decoder_->error());
         End();
-        return;
+        return true;
     }
-    if (decoder_->frameIndex() != shown) ShowDecodedFrame();
+    if (decoder_->frameIndex() == shown) return false;
+    ShowDecodedFrame();
+    return true;
 }
 
 void VideoPlayer::ShowDecodedFrame() {

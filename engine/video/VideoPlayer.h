@@ -7,8 +7,9 @@
 // Prepare opens the clip at the next Update and shows its first frame; Play starts it at once
 // from the first frame, whether or not it was prepared; IsPlaying holds from Play until the last
 // frame has been shown for its time. Each Update (frame step 5) shows the frame due at the time
-// played so far, decoding past any it has no time to show. The target texture may be swapped or
-// dropped at any time; the picture is scaled to the texture's size.
+// played so far, decoding past any it has no time to show; a frame that shows nothing new decodes
+// the next picture ahead, so the work of a clip slower than the game is spread. The target
+// texture may be swapped or dropped at any time; the picture is scaled to the texture's size.
 //
 // A clip's soundtrack (ClipSoundtrack) is decoded when the clip is opened and played through the
 // audio model on "bus:/SFX" from Play, on the same real-time clock as the frames; it stops when
@@ -63,7 +64,8 @@ public:
 private:
     /// Opens the clip and shows its first frame; false (logged once) when it cannot be played.
     bool Open();
-    void AdvanceTo(long due);
+    /// Shows the frame due (or ends the clip); false when the frame shown is still the one due.
+    bool AdvanceTo(long due);
     void ShowDecodedFrame();
     void End();
     void LoadSoundtrack();

@@ -2,7 +2,9 @@
 # Makes the demo case's video clips with ffmpeg (Debian's ffmpeg): a few seconds each of flat
 # shapes, text and our own drawings (tools/video/art/*.svg, read through ffmpeg's SVG decoder),
 # moved by ffmpeg's filters, 1280 x 720 at 30 frames a second, H.264 with a quiet Vorbis
-# soundtrack in Matroska files. Every clip is our own, made here.
+# soundtrack in Matroska files. Every clip is our own, made here. The clips are tuned to decode
+# fast (no arithmetic coding, no deblocking, no frames predicted from later ones): the game
+# decodes them inside its frame, and flat shapes lose nothing to it.
 #
 #   tools/video/make_clips.sh OUTPUT-FOLDER [CLIP...]    (no clip names: all of them)
 set -euo pipefail
@@ -30,7 +32,7 @@ clip() {
         "${inputs[@]}" \
         -f lavfi -i "sine=f=$tone:d=$seconds:sample_rate=22050" \
         -filter_complex "[0:v]null[bg];$labels$graph;[$n:a]volume=0.2,afade=t=out:st=$(awk "BEGIN { print $seconds - 0.5 }"):d=0.5[a]" \
-        -map "[v]" -map "[a]" -c:v libx264 -preset veryfast -crf 30 -pix_fmt yuv420p -g 30 -threads 2 \
+        -map "[v]" -map "[a]" -c:v libx264 -preset veryfast -tune fastdecode -bf 0 -crf 30 -pix_fmt yuv420p -g 30 -threads 2 \
         -c:a libvorbis -q:a 0 -ac 1 -shortest -t "$seconds" "$out/.$name.part.mkv"
     # Moved into place whole: another build's tests may be reading the clip right now.
     mv -f "$out/.$name.part.mkv" "$out/$name.mkv"
