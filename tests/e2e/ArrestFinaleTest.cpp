@@ -1,16 +1,22 @@
 // The end of the case on the demo content: the arrest finale plays the police, the accused
 // suspects' videos in slot order, the still of the accused and the detective's closing video,
 // for one, two or three accused, and leads on to the jetty (at once when it is skipped); the end screen reveals the profiles, closes once however often
-// continue is pressed, marks the game finished and changes to the end credits. A cutscene video
-// whose clip is damaged is skipped as if it had ended.
+// continue is pressed, marks the game finished and changes to the end credits, and neither it
+// nor the credits has the HUD's buttons floating over it. A cutscene video whose clip is damaged
+// is skipped as if it had ended.
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <set>
+#include <string>
+#include <vector>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
 #include "engine/data/ResourceDatabase.h"
 #include "engine/core/DeviceEvents.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/render/SoftwareBackend.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RichText.h"
@@ -36,7 +42,11 @@ using Shot = game::ArrestVideoPlayer::VideoShot;
 
 class EndOfTheCase : public testsupport::EngineFixture {
 protected:
-    EndOfTheCase() : EngineFixture(CASEBOOK_SOURCE_CONTENT) {}
+    EndOfTheCase() : EngineFixture(CASEBOOK_SOURCE_CONTENT) {
+        auto backend = std::make_unique<engine::SoftwareBackend>();
+        software_ = backend.get();
+        engine().Get<engine::RenderSystem>().SetBackend(std::move(backend));
+    }
     void SetUp() override {
         LoadScene("Boot", R"({"objects": [
             {"name": "PlatformLoader", "components": [{"type": "PlatformLoader", "fields": {"platforms": ["AndroidPlatform"]}}]},
@@ -53,10 +63,34 @@ protected:
                                               false, std::nullopt, true);
     }
     template <class T>
-    static T* Find(const char* object) {
+    static T* Find(const std::string& object) {
         engine::GameObject* found = engine::GameObject::FindIncludingInactive(object);
         return found ? found->GetComponent<T>() : nullptr;
     }
+    // Whether any of the HUD's buttons can be seen: the screen at each button's centre differs
+    // when the HUD is taken away. The HUD comes back afterwards.
+    bool HudSeen() {
+        engine::GameObject* hud = engine::GameObject::Find("Services/HudCanvas");
+        if (!hud) return false;
+        std::vector<glm::ivec2> centres;
+        for (const char* button : {"PauseButton", "QuackButton", "JournalButton", "HintButton"})
+            if (auto* rect = Find<engine::RectTransform>(std::string("Services/HudCanvas/") + button)) {
+                const auto corners = rect->worldCorners();
+                centres.emplace_back((glm::vec2(corners[0]) + glm::vec2(corners[2])) * 0.5f);
+            }
+        const auto drawn = [&] {
+            Step();
+            std::vector<glm::u8vec4> pixels;
+            for (const glm::ivec2 centre : centres) pixels.push_back(software_->PixelAt(centre.x, centre.y));
+            return pixels;
+        };
+        const auto withHud = drawn();
+        hud->SetActive(false);
+        const auto withoutHud = drawn();
+        hud->SetActive(true);
+        return withHud != withoutHud;
+    }
+    engine::SoftwareBackend* software_ = nullptr;
 };
 
 struct Accused {
@@ -182,6 +216,7 @@ TEST_F(EndOfTheCase, TheEndScreenRevealsTheProfilesClosesOnceAndLeadsToTheCredit
     EXPECT_NEAR(screen->manfredGroup->alpha(), 0.0f, 0.01f);
     EXPECT_NEAR(screen->borisProfile->anchoredPosition().y, game::EndStatsMenu::kProfileY, 0.5f);
     EXPECT_NEAR(screen->promptGroup->alpha(), 1.0f, 0.01f);
+    EXPECT_FALSE(HudSeen()) << "the end screen covers the HUD";
 
     const auto corners = screen->continueButton->GetRectTransform()->worldCorners();
     const glm::vec2 continueAt{(corners[0].x + corners[2].x) * 0.5f, (corners[0].y + corners[2].y) * 0.5f};
@@ -196,6 +231,13 @@ TEST_F(EndOfTheCase, TheEndScreenRevealsTheProfilesClosesOnceAndLeadsToTheCredit
     EXPECT_EQ(areaChanges, 1) << "pressing continue twice closes it once";
     EXPECT_FALSE(game::EndStatsMenu::On);
     EXPECT_EQ(game::InstanceService::CurrentInstance->sceneName, "EndCredits");
+}
+
+TEST_F(EndOfTheCase, TheEndCreditsCoverTheHud) {
+    GoTo("EndCredits");
+    ASSERT_TRUE(StepUntil([] { return !game::InstanceService::LoadingScene; }, 10));
+    Step(60);  // the area has faded in and the HUD been told to show
+    EXPECT_FALSE(HudSeen());
 }
 
 TEST_F(EndOfTheCase, AGhostVideoWithADamagedClipIsSkippedAndFinishesTwoSecondsLater) {

@@ -228,6 +228,11 @@ def finale_jetty():
         trigger("to_end_screen", "Leave", {"type": "EnterDoorCommand", "fields": {"door": "ToEndScreen"}})]}
 
 
+# The end screen and the end credits fill the screen: their canvases draw above the HUD's (20),
+# so its buttons do not float over them, and below the toasts (60), which still show.
+END_CANVAS_ORDER = 25
+
+
 def end_screen():
     root = "EndScreenCanvas/EndStats"
 
@@ -270,7 +275,7 @@ def end_screen():
     return {"objects": [
         {"name": "Room"},
         {"name": "SAVE_POSITION", "position": [0, 0, 0]},
-        {"name": "EndScreenCanvas", "components": [{"type": "Canvas", "fields": {"sortingOrder": 5}}],
+        {"name": "EndScreenCanvas", "components": [{"type": "Canvas", "fields": {"sortingOrder": END_CANVAS_ORDER}}],
          "children": [stats]}]}
 
 
@@ -279,7 +284,7 @@ def end_credits():
     return {"objects": [
         {"name": "Room"},
         {"name": "SAVE_POSITION", "position": [0, 0, 0]},
-        {"name": "CreditsCanvas", "components": [{"type": "Canvas", "fields": {"sortingOrder": 5}}],
+        {"name": "CreditsCanvas", "components": [{"type": "Canvas", "fields": {"sortingOrder": END_CANVAS_ORDER}}],
          "children": [{"name": "Credits", "components": [
              full(),
              {"type": "CreditsScroll", "fields": {"content": f"{root}/View/Content", "isMainMenu": False,
