@@ -136,6 +136,7 @@ TEST_F(VipTent, TheLaptopOpensOnTheLanternsAgeAndShowsThePaymentMail) {
     EXPECT_FALSE(PasswordMenu::On);
     EXPECT_EQ(DialogueService::GetConversationPlays("velt2_ACT3_tent_laptop_opened"), 1);
     TalkToTheEnd();
+    EXPECT_EQ(TimesHeard("event:/UI/pc_unlock"), 1) << "the laptop chimed as it opened";
     for (const char* word : {"Word_Client", "Word_LastName_Deer", "Word_LastName_Bunny"}) EXPECT_TRUE(Has(word)) << word;
     EXPECT_TRUE(Flag("b_velt2_laptop_open"));
     EXPECT_FALSE(Object("Laptop_Locked")->activeInHierarchy()) << "the lock is not offered twice";
