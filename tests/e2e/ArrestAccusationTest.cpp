@@ -34,6 +34,7 @@
 #include "game/Videos/ArrestVideoPlayer.h"
 #include "game/Videos/EndStatsMenu.h"
 #include "tests/support/EngineFixture.h"
+#include "tests/support/ScreenPoint.h"
 
 namespace {
 
@@ -81,8 +82,7 @@ protected:
         }
         ASSERT_TRUE(StepUntil([this] { return OptionsOnOffer(); }, 2));
         ASSERT_LT(row, box->optionMenu->buttons.size());
-        const auto corners = box->optionMenu->buttons[row]->GetRectTransform()->worldCorners();
-        Tap({(corners[0].x + corners[2].x) * 0.5f, (corners[0].y + corners[2].y) * 0.5f});
+        Tap(testsupport::CentreOnScreen(*box->optionMenu->buttons[row]->GetRectTransform()));
     }
     /// The officer takes the accusation once the culprit is written down in the journal.
     void CulpritWrittenDown() {
@@ -228,8 +228,7 @@ TEST_F(ActFour, AfterTheArrestTheJettyTheEndScreenAndTheCreditsRunToTheirEndAndN
     Step(60 * 6);
     game::EndStatsMenu* screen =
         engine::GameObject::FindIncludingInactive("EndScreenCanvas/EndStats")->GetComponent<game::EndStatsMenu>();
-    const auto corners = screen->continueButton->GetRectTransform()->worldCorners();
-    Tap({(corners[0].x + corners[2].x) * 0.5f, (corners[0].y + corners[2].y) * 0.5f});
+    Tap(testsupport::CentreOnScreen(*screen->continueButton->GetRectTransform()));
     ASSERT_TRUE(StepUntil([] { return InArea("EndCredits"); }, 10));
     EXPECT_FALSE(BoolService::CheckBool("b_velt2_act4_after_credits"));
     ASSERT_TRUE(StepUntil([] { return BoolService::CheckBool("b_velt2_act4_after_credits"); }, 90))

@@ -35,6 +35,7 @@
 #include "game/Videos/EndStatsMenu.h"
 #include "game/Videos/VideoPlay.h"
 #include "tests/support/EngineFixture.h"
+#include "tests/support/ScreenPoint.h"
 
 namespace {
 
@@ -74,10 +75,8 @@ protected:
         if (!hud) return false;
         std::vector<glm::ivec2> centres;
         for (const char* button : {"PauseButton", "QuackButton", "JournalButton", "HintButton"})
-            if (auto* rect = Find<engine::RectTransform>(std::string("Services/HudCanvas/") + button)) {
-                const auto corners = rect->worldCorners();
-                centres.emplace_back((glm::vec2(corners[0]) + glm::vec2(corners[2])) * 0.5f);
-            }
+            if (auto* rect = Find<engine::RectTransform>(std::string("Services/HudCanvas/") + button))
+                centres.emplace_back(testsupport::CentreOnScreen(*rect));
         const auto drawn = [&] {
             Step();
             std::vector<glm::u8vec4> pixels;
@@ -218,8 +217,7 @@ TEST_F(EndOfTheCase, TheEndScreenRevealsTheProfilesClosesOnceAndLeadsToTheCredit
     EXPECT_NEAR(screen->promptGroup->alpha(), 1.0f, 0.01f);
     EXPECT_FALSE(HudSeen()) << "the end screen covers the HUD";
 
-    const auto corners = screen->continueButton->GetRectTransform()->worldCorners();
-    const glm::vec2 continueAt{(corners[0].x + corners[2].x) * 0.5f, (corners[0].y + corners[2].y) * 0.5f};
+    const glm::vec2 continueAt = testsupport::CentreOnScreen(*screen->continueButton->GetRectTransform());
     int areaChanges = 0;
     game::InstanceService::Instance->FinishedLoadingScene.Add([&areaChanges] { ++areaChanges; });
     Tap(continueAt);

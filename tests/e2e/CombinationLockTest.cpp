@@ -37,6 +37,7 @@
 #include "tests/support/EngineFixture.h"
 #include "tests/support/German.h"
 #include "tests/support/Png.h"
+#include "tests/support/ScreenPoint.h"
 
 namespace {
 
@@ -75,8 +76,7 @@ protected:
         ASSERT_TRUE(PasswordMenu::On);
     }
     static glm::vec2 Middle(const game::BaseButton& button) {
-        const auto corners = button.GetRectTransform()->worldCorners();
-        return (glm::vec2(corners[0]) + glm::vec2(corners[2])) * 0.5f;
+        return testsupport::CentreOnScreen(*button.GetRectTransform());
     }
     void Tap(const game::BaseButton& button) {
         const glm::vec2 at = Middle(button);

@@ -29,6 +29,7 @@
 #include "game/UI/Scripts/PlayerMenu/Journal/JournalMenu.h"
 #include "game/Utility/SettingsService.h"
 #include "tests/support/ReceptionFixture.h"
+#include "tests/support/ScreenPoint.h"
 
 namespace {
 
@@ -86,8 +87,7 @@ protected:
         ASSERT_TRUE(StepUntil([] { return !JournalShows(); }, 2.0));
     }
     void TapOn(const std::string& path) {
-        const auto corners = Find<engine::RectTransform>(path)->worldCorners();
-        const glm::vec2 middle = (glm::vec2(corners[0]) + glm::vec2(corners[2])) * 0.5f;
+        const glm::vec2 middle = testsupport::CentreOnScreen(*Find<engine::RectTransform>(path));
         engine().devices().Push({engine::DeviceEventKind::PointerDown, middle.x, middle.y, {}, 0});
         Step();
         engine().devices().Push({engine::DeviceEventKind::PointerUp, middle.x, middle.y, {}, 0});

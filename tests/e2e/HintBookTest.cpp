@@ -27,6 +27,7 @@
 #include "game/UI/Scripts/MenuService.h"
 #include "game/Utility/TimeService.h"
 #include "tests/support/ReceptionFixture.h"
+#include "tests/support/ScreenPoint.h"
 
 namespace {
 
@@ -39,11 +40,6 @@ constexpr const char* kReception = "Velt2_deduction_reception";
 constexpr const char* kLantern = "Velt2_deduction_lantern_jetty";
 constexpr const char* kLoadHintEvent = "event:/UI/UI_Load_Hint";
 constexpr const char* kSelectEvent = "event:/UI/ui_book_select";
-
-glm::vec2 Centre(const engine::RectTransform& rect) {
-    const auto corners = rect.worldCorners();
-    return (glm::vec2(corners[0]) + glm::vec2(corners[2])) * 0.5f;
-}
 
 class HintBook : public testsupport::ReceptionFixture {
 protected:
@@ -63,8 +59,8 @@ protected:
         Step();
     }
     void Tap(const engine::RectTransform& rect) {
-        Down(Centre(rect));
-        Up(Centre(rect));
+        Down(testsupport::CentreOnScreen(rect));
+        Up(testsupport::CentreOnScreen(rect));
     }
     void Wait(double seconds) { StepUntil([] { return false; }, seconds); }
 
@@ -90,7 +86,7 @@ protected:
     }
     /// Holds card `i` with the finger for `seconds`, then lifts it (or not).
     void Hold(int i, double seconds, bool lift = true) {
-        const glm::vec2 at = Centre(*Card(i).GetRectTransform());
+        const glm::vec2 at = testsupport::CentreOnScreen(*Card(i).GetRectTransform());
         Down(at);
         Wait(seconds);
         if (lift) Up(at);
@@ -179,7 +175,7 @@ TEST_F(HintBook, HeldCardsOpenInOrderAndStayOpenAfterASaveAndReload) {
     EXPECT_TRUE(LoadingSoundPlays());
     Screenshot("HintBook_02_card_filling");
     Wait(1.0);
-    Up(Centre(*Card(0).GetRectTransform()));
+    Up(testsupport::CentreOnScreen(*Card(0).GetRectTransform()));
     EXPECT_FALSE(LoadingSoundPlays());
     ASSERT_TRUE(Card(0).IsUnlocked());
     EXPECT_EQ(CardText(0), "Hint.Names01.1");

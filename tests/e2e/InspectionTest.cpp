@@ -34,6 +34,7 @@
 #include "game/UI/Scripts/SuspectMenu/SuspectService.h"
 #include "game/Utility/SettingsService.h"
 #include "tests/support/ReceptionFixture.h"
+#include "tests/support/ScreenPoint.h"
 
 namespace {
 
@@ -86,8 +87,7 @@ protected:
     }
     static glm::vec2 SpotCentre(int place) {
         const auto* rect = dynamic_cast<const engine::RectTransform*>(Glass().clueSpots[place]->transform());
-        const auto corners = rect->worldCorners();
-        return (glm::vec2(corners[0]) + glm::vec2(corners[2])) * 0.5f;
+        return testsupport::CentreOnScreen(*rect);
     }
     /// Holds the finger where the glass comes to rest over the spot at `place` until its reveal is
     /// over (input back on the "UI" map), then lifts it.
@@ -118,8 +118,7 @@ protected:
     }
     /// Taps the close button `times` times, one tap after the other, and waits for the panel to go.
     void TapClose(int times = 1) {
-        const auto corners = Panel().closeButton->GetRectTransform()->worldCorners();
-        const glm::vec2 middle = (glm::vec2(corners[0]) + glm::vec2(corners[2])) * 0.5f;
+        const glm::vec2 middle = testsupport::CentreOnScreen(*Panel().closeButton->GetRectTransform());
         for (int tap = 0; tap < times; ++tap) {
             engine().devices().Push({engine::DeviceEventKind::PointerDown, middle.x, middle.y, {}, 0});
             Step();

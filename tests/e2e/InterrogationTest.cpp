@@ -37,6 +37,7 @@
 #include "game/UI/Scripts/SuspectMenu/SuspectService.h"
 #include "tests/support/German.h"
 #include "tests/support/ReceptionFixture.h"
+#include "tests/support/ScreenPoint.h"
 
 namespace {
 
@@ -80,18 +81,14 @@ protected:
         ASSERT_TRUE(cat->DoAction(Type::Evidence));
         ASSERT_TRUE(StepUntil([] { return StandsOpen(); }, 1.0));
     }
-    static glm::vec2 Middle(const engine::RectTransform& rect) {
-        const auto corners = rect.worldCorners();
-        return (glm::vec2(corners[0]) + glm::vec2(corners[2])) * 0.5f;
-    }
     void TapScreen(glm::vec2 at) {
         engine().devices().Push({engine::DeviceEventKind::PointerDown, at.x, at.y, {}, 0});
         Step();
         engine().devices().Push({engine::DeviceEventKind::PointerUp, at.x, at.y, {}, 0});
         Step();
     }
-    void TapQuestion(int index) { TapScreen(Middle(*Question(index).GetRectTransform())); }
-    void TapClose() { TapScreen(Middle(*Menu().closePromptButton->GetRectTransform())); }
+    void TapQuestion(int index) { TapScreen(testsupport::CentreOnScreen(*Question(index).GetRectTransform())); }
+    void TapClose() { TapScreen(testsupport::CentreOnScreen(*Menu().closePromptButton->GetRectTransform())); }
     /// Taps through the conversation that plays until it has ended.
     bool TapThroughConversation() {
         if (!StepUntil([] { return game::DialogueService::InDialogue; }, 1.0)) return false;

@@ -29,6 +29,7 @@
 #include "game/UI/Scripts/SuspectMenu/SuspectScrollGrid.h"
 #include "game/UI/Scripts/SuspectMenu/SuspectService.h"
 #include "tests/support/ReceptionFixture.h"
+#include "tests/support/ScreenPoint.h"
 
 namespace {
 
@@ -38,11 +39,6 @@ using game::TapPointOverlayBook;
 
 constexpr const char* kReception = "Velt2_deduction_reception";
 constexpr const char* kLantern = "Velt2_deduction_lantern_jetty";
-
-glm::vec2 Centre(const engine::RectTransform& rect) {
-    const auto corners = rect.worldCorners();
-    return (glm::vec2(corners[0]) + glm::vec2(corners[2])) * 0.5f;
-}
 
 class JournalGuidance : public testsupport::ReceptionFixture {
 protected:
@@ -85,7 +81,7 @@ protected:
     void CloseJournal() { OpenJournal(); }
     /// Taps the tap point, then the picker's option for `word`.
     void TapMarkerAndPick(const std::string& word, bool naming = false) {
-        TapScreen(Centre(*Guide().childRectTransform));
+        TapScreen(testsupport::CentreOnScreen(*Guide().childRectTransform));
         Wait(0.5);
         ASSERT_TRUE(Picker().baseObject->activeSelf()) << "the tap point opens the blank's picker";
         EXPECT_TRUE(naming ? NameBlockerShows() : BlockerShows());
@@ -94,15 +90,15 @@ protected:
             for (game::BaseButton* option : row.items)
                 if (static_cast<game::DialogueOptionButton*>(option)->word == PlayerInventory::GetItem(word)) chosen = option;
         ASSERT_NE(chosen, nullptr) << word;
-        TapScreen(Centre(*chosen->GetRectTransform()));
+        TapScreen(testsupport::CentreOnScreen(*chosen->GetRectTransform()));
         Wait(0.6);
     }
     /// The tap point stands over blank `p` of the sheet.
     static void ExpectMarkerOnBlank(int p) {
         const game::DeductionWordButton* blank = Guide().deductionMenu->GetWordButton(p);
         ASSERT_NE(blank, nullptr);
-        const glm::vec2 marker = Centre(*Guide().childRectTransform);
-        const glm::vec2 slot = Centre(*blank->GetRectTransform());
+        const glm::vec2 marker = testsupport::CentreOnScreen(*Guide().childRectTransform);
+        const glm::vec2 slot = testsupport::CentreOnScreen(*blank->GetRectTransform());
         EXPECT_NEAR(marker.x, slot.x, 2.0f) << "blank " << p;
         EXPECT_NEAR(marker.y, slot.y, 2.0f) << "blank " << p;
     }
@@ -110,8 +106,8 @@ protected:
     static void ExpectMarkerOnName(int row) {
         const game::SuspectNameVerticalList* card = Guide().suspectNameMenu->slots.at({0, 0});
         ASSERT_EQ(card->dialogueCharacter, Guide().firstSuspect);
-        const glm::vec2 marker = Centre(*Guide().childRectTransform);
-        const glm::vec2 slot = Centre(*card->NameButton(row)->GetRectTransform());
+        const glm::vec2 marker = testsupport::CentreOnScreen(*Guide().childRectTransform);
+        const glm::vec2 slot = testsupport::CentreOnScreen(*card->NameButton(row)->GetRectTransform());
         EXPECT_NEAR(marker.x, slot.x, 2.0f) << "name " << row;
         EXPECT_NEAR(marker.y, slot.y, 2.0f) << "name " << row;
     }

@@ -29,6 +29,7 @@
 #include "game/Triggers/Sequences/TriggerService.h"
 #include "game/Videos/VideoPlay.h"
 #include "tests/support/ReceptionFixture.h"
+#include "tests/support/ScreenPoint.h"
 
 namespace {
 
@@ -105,8 +106,7 @@ protected:
             bool chosen = false;
             for (std::size_t i = 0; i < offered.size() && !chosen; ++i) {
                 if (offered[i] != choice) continue;
-                const auto corners = box->optionMenu->buttons[i]->GetRectTransform()->worldCorners();
-                TapScreen({(corners[0].x + corners[2].x) * 0.5f, (corners[0].y + corners[2].y) * 0.5f});
+                TapScreen(testsupport::CentreOnScreen(*box->optionMenu->buttons[i]->GetRectTransform()));
                 chosen = true;
             }
             ASSERT_TRUE(chosen) << "no option \"" << choice << "\" on offer";

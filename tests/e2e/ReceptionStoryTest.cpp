@@ -38,6 +38,7 @@
 #include "game/UI/Scripts/PlayerMenu/Journal/TapPointOverlayBook.h"
 #include "game/UI/Scripts/SuspectMenu/SuspectService.h"
 #include "tests/support/ReceptionFixture.h"
+#include "tests/support/ScreenPoint.h"
 
 namespace {
 
@@ -48,11 +49,6 @@ using game::PlayerInventory;
 
 constexpr const char* kBeavers = "ACT1_reception_beavers";
 constexpr const char* kGhostTourLine = "Detective, you have earned an evening off.";
-
-glm::vec2 Centre(const engine::RectTransform& rect) {
-    const auto corners = rect.worldCorners();
-    return (glm::vec2(corners[0]) + glm::vec2(corners[2])) * 0.5f;
-}
 
 class ReceptionStory : public testsupport::ReceptionFixture {
 protected:
@@ -97,7 +93,7 @@ protected:
         StepUntil([] { return false; }, 0.6);  // the options slide in
         for (game::DialogueOptionButton* option : OfferedOptions())
             if (option->text->text() == text) {
-                TapScreen(Centre(*option->GetRectTransform()));
+                TapScreen(testsupport::CentreOnScreen(*option->GetRectTransform()));
                 StepUntil([] { return OfferedOptions().empty(); }, 2.0);
                 return true;
             }
@@ -152,7 +148,7 @@ protected:
     void OpenDeduction(const std::string& asset) {
         for (const auto& [cell, row] : List().buttons)
             if (row && row->deductionSO && row->deductionSO->assetName() == asset) {
-                TapScreen(Centre(*row->GetRectTransform()));
+                TapScreen(testsupport::CentreOnScreen(*row->GetRectTransform()));
                 Wait(0.6);
                 return;
             }
@@ -162,14 +158,14 @@ protected:
     void Fill(int p, const char* word) {
         const game::DeductionWordButton* blank = Guide().deductionMenu->GetWordButton(p);
         ASSERT_NE(blank, nullptr);
-        TapScreen(Centre(*blank->GetRectTransform()));
+        TapScreen(testsupport::CentreOnScreen(*blank->GetRectTransform()));
         Wait(0.5);
         game::BaseButton* chosen = nullptr;
         for (const game::BaseButtonGroup& row : Guide().wordPopupMenu->buttonRows)
             for (game::BaseButton* option : row.items)
                 if (static_cast<game::DialogueOptionButton*>(option)->word == PlayerInventory::GetItem(word)) chosen = option;
         ASSERT_NE(chosen, nullptr) << word << " is not offered for blank " << p;
-        TapScreen(Centre(*chosen->GetRectTransform()));
+        TapScreen(testsupport::CentreOnScreen(*chosen->GetRectTransform()));
         Wait(0.6);
     }
     static bool Solved(const char* deduction) {

@@ -37,6 +37,7 @@
 #include "game/UI/Scripts/SuspectMenu/SuspectViewArea.h"
 #include "game/Utility/SettingsService.h"
 #include "tests/support/ReceptionFixture.h"
+#include "tests/support/ScreenPoint.h"
 
 namespace {
 
@@ -97,10 +98,6 @@ protected:
         engine().devices().Push({engine::DeviceEventKind::PointerUp, at.x, at.y, {}, 0});
         Step();
     }
-    static glm::vec2 Middle(const engine::RectTransform& rect) {
-        const auto corners = rect.worldCorners();
-        return (glm::vec2(corners[0]) + glm::vec2(corners[2])) * 0.5f;
-    }
     /// The names the picker offers, by asset name, in its order.
     static std::vector<std::string> Offered() {
         std::vector<std::string> words;
@@ -112,14 +109,14 @@ protected:
     }
     /// Taps the name slot (0 first, 1 last) of the slot in `column`, then the picker's `word`.
     void Name(int column, int row, const std::string& word) {
-        TapScreen(Middle(*Slot(column).NameButton(row)->GetRectTransform()));
+        TapScreen(testsupport::CentreOnScreen(*Slot(column).NameButton(row)->GetRectTransform()));
         ASSERT_TRUE(StepUntil(PickerShows, 1.0)) << "the picker opens beside the name";
         StepUntil([] { return false; }, 0.4);
         for (const auto& r : Picker().buttonRows)
             for (game::BaseButton* button : r.items)
                 if (const auto* option = dynamic_cast<const game::DialogueOptionButton*>(button);
                     option && option->word && option->word->assetName() == word) {
-                    TapScreen(Middle(*button->GetRectTransform()));
+                    TapScreen(testsupport::CentreOnScreen(*button->GetRectTransform()));
                     StepUntil([] { return false; }, 0.3);
                     return;
                 }
@@ -146,11 +143,11 @@ TEST_F(SuspectNaming, NamingTheMotherRightGivesHerFullNameWordSilentlyAndClosesH
     EXPECT_EQ(SuspectService::GetSuspect(mom.dialogueCharacter[0]).firstName, kMomFirst);
     EXPECT_EQ(mom.NameButton(0)->ShownResult(), DeductionWordButton::ResultType::Hidden) << "one name alone is not judged";
 
-    TapScreen(Middle(*mom.NameButton(1)->GetRectTransform()));
+    TapScreen(testsupport::CentreOnScreen(*mom.NameButton(1)->GetRectTransform()));
     ASSERT_TRUE(StepUntil(PickerShows, 1.0));
     StepUntil([] { return false; }, 0.4);
     EXPECT_EQ(Offered(), (std::vector<std::string>{kSharedLast})) << "last names only";
-    TapScreen(Middle(*Picker().ButtonAt({0, 0})->GetRectTransform()));
+    TapScreen(testsupport::CentreOnScreen(*Picker().ButtonAt({0, 0})->GetRectTransform()));
     StepUntil([] { return false; }, 0.1);
     Screenshot("Suspects_named_mother");
     EXPECT_EQ(names, 1);
@@ -210,7 +207,7 @@ TEST_F(SuspectNaming, StoryModeOffShowsNoMarksAndAnUnmetCharacterCannotBeOpened)
 
     SuspectNameVerticalList& pigeon = Slot(2);  // never met
     EXPECT_TRUE(pigeon.questionMark->activeSelf());
-    TapScreen(Middle(*pigeon.NameButton(0)->GetRectTransform()));
+    TapScreen(testsupport::CentreOnScreen(*pigeon.NameButton(0)->GetRectTransform()));
     Step(5);
     EXPECT_FALSE(PickerShows());
     EXPECT_FALSE(pigeon.enabled());
@@ -246,7 +243,7 @@ TEST_F(SuspectNaming, ANamedCharacterWhoseCloseUpIsSearchedIsEnlargedFromItsSlot
     game::EvidenceInspectView& view = *Page().evidenceInspectView;
     auto enlarged = [&view] { return view.Root()->activeInHierarchy(); };
     auto tapTheFace = [this] {
-        TapScreen(Middle(*Slot(0).portrait->gameObject()->GetComponent<engine::RectTransform>()));
+        TapScreen(testsupport::CentreOnScreen(*Slot(0).portrait->gameObject()->GetComponent<engine::RectTransform>()));
         StepUntil([] { return false; }, 0.3);
     };
 
@@ -265,7 +262,7 @@ TEST_F(SuspectNaming, ANamedCharacterWhoseCloseUpIsSearchedIsEnlargedFromItsSlot
     EXPECT_EQ(game::MenuInput::CurrentMenu(), &view) << "the view takes the taps while it shows";
     Screenshot("Suspects_enlarged");
 
-    TapScreen(Middle(*view.bgButton->GetRectTransform()));
+    TapScreen(testsupport::CentreOnScreen(*view.bgButton->GetRectTransform()));
     Step(2);
     EXPECT_FALSE(enlarged()) << "a tap puts the picture away";
     EXPECT_EQ(game::MenuInput::CurrentMenu(), &Page()) << "and the suspect page has the taps back";

@@ -37,6 +37,7 @@
 #include "game/UI/Scripts/PasswordMenu/PasswordMenu.h"
 #include "game/UI/Scripts/SuspectMenu/SuspectService.h"
 #include "tests/support/ReceptionFixture.h"
+#include "tests/support/ScreenPoint.h"
 
 namespace {
 
@@ -77,8 +78,7 @@ protected:
         Step();
     }
     void TapButton(const game::BaseButton& button) {
-        const auto corners = button.GetRectTransform()->worldCorners();
-        TapScreen((glm::vec2(corners[0]) + glm::vec2(corners[2])) * 0.5f);
+        TapScreen(testsupport::CentreOnScreen(*button.GetRectTransform()));
     }
     /// Taps the bubble on through a conversation that offers no choice until it has ended.
     void TalkToTheEnd() {

@@ -15,6 +15,7 @@
 #include "game/InputSystemPlus/UI/Buttons/BaseButton.h"
 #include "game/UI/Scripts/CanvasFinder.h"
 #include "game/UI/Scripts/MenuService.h"
+#include "tests/support/ScreenPoint.h"
 
 namespace testsupport {
 
@@ -53,9 +54,7 @@ void ReceptionScene::Tap(glm::vec2 at) {
 }
 
 glm::vec2 ReceptionScene::MiddleOf(const std::string& object) {
-    const auto* rect = engine::GameObject::FindIncludingInactive(object)->GetComponent<engine::RectTransform>();
-    const auto corners = rect->worldCorners();
-    return {(corners[0].x + corners[2].x) * 0.5f, (corners[0].y + corners[2].y) * 0.5f};
+    return CentreOnScreen(*engine::GameObject::FindIncludingInactive(object)->GetComponent<engine::RectTransform>());
 }
 
 void ReceptionScene::TapOption(int row) { Tap(MiddleOf("Option" + std::to_string(row))); }

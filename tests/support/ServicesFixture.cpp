@@ -13,6 +13,7 @@
 #include "game/Saving/SaveService.h"
 #include "game/UI/Scripts/MainMenu/PauseBGFade.h"
 #include "game/Utility/TimeService.h"
+#include "tests/support/ScreenPoint.h"
 
 namespace menusvc {
 
@@ -46,8 +47,7 @@ void ServicesFixture::PressKey(const std::string& name) {
 }
 
 void ServicesFixture::Tap(const std::string& name) {
-    const auto corners = engine::GameObject::Find(name)->GetComponent<engine::RectTransform>()->worldCorners();
-    const glm::vec2 middle = (glm::vec2(corners[0]) + glm::vec2(corners[2])) * 0.5f;
+    const glm::vec2 middle = testsupport::CentreOnScreen(*engine::GameObject::Find(name)->GetComponent<engine::RectTransform>());
     engine().devices().Push({engine::DeviceEventKind::PointerDown, middle.x, middle.y, {}, 0});
     Step();
     engine().devices().Push({engine::DeviceEventKind::PointerUp, middle.x, middle.y, {}, 0});

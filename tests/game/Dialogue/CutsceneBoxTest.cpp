@@ -19,6 +19,7 @@
 #include "game/Gameplay/Camera/CameraSepia.h"
 #include "game/UI/Scripts/CanvasFinder.h"
 #include "tests/support/ReceptionScene.h"
+#include "tests/support/ScreenPoint.h"
 
 namespace {
 
@@ -36,8 +37,7 @@ protected:
         return box->optionMenu && box->optionMenu->gameObject()->activeInHierarchy() && !box->optionMenu->buttons.empty();
     }
     glm::vec2 MiddleOfOption(int row) const {
-        const auto corners = box->optionMenu->buttons[static_cast<std::size_t>(row)]->GetRectTransform()->worldCorners();
-        return {(corners[0].x + corners[2].x) * 0.5f, (corners[0].y + corners[2].y) * 0.5f};
+        return testsupport::CentreOnScreen(*box->optionMenu->buttons[static_cast<std::size_t>(row)]->GetRectTransform());
     }
     float BoxY() const { return box->GetComponent<engine::RectTransform>()->anchoredPosition().y; }
     static float Saturation() {

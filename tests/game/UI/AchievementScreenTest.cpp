@@ -17,6 +17,7 @@
 #include "game/Gameplay/PlayerSystems/Achievements/AchievementService.h"
 #include "game/UI/Scripts/AchievementMenu/AchievementButton.h"
 #include "game/UI/Scripts/AchievementMenu/AchievementMenu.h"
+#include "tests/support/ScreenPoint.h"
 #include "tests/support/ServicesFixture.h"
 
 namespace {
@@ -142,8 +143,7 @@ TEST_F(AchievementScreen, TheBarIsReadAsTheScreenStartsToDropIn) {
 TEST_F(AchievementScreen, AnEntryUnderTheFingerGrowsAndStepsLeftAndIsPutBackWhenTheScreenCloses) {
     Open();
     engine::RectTransform& row = *Row(0).GetRectTransform();
-    const auto corners = row.worldCorners();
-    const glm::vec2 middle = (glm::vec2(corners[0]) + glm::vec2(corners[2])) * 0.5f;
+    const glm::vec2 middle = testsupport::CentreOnScreen(row);
     engine().devices().Push({engine::DeviceEventKind::PointerDown, middle.x, middle.y, {}, 0});
     StepSeconds(0.3);
     EXPECT_FLOAT_EQ(row.localScale().x, AchievementButton::kHoveredScale);

@@ -22,6 +22,7 @@
 #include "game/UI/Scripts/Hud/PauseOpenButton.h"
 #include "game/UI/Scripts/Hud/QuackHudButton.h"
 #include "game/Utility/TimeService.h"
+#include "tests/support/ScreenPoint.h"
 #include "tests/support/ServicesFixture.h"
 
 namespace {
@@ -54,8 +55,7 @@ protected:
         return Object(name).GetComponent<engine::Image>()->color();
     }
     static glm::vec2 MiddleOf(const std::string& name) {
-        const auto corners = Object(name).GetComponent<engine::RectTransform>()->worldCorners();
-        return (glm::vec2(corners[0]) + glm::vec2(corners[2])) * 0.5f;
+        return testsupport::CentreOnScreen(*Object(name).GetComponent<engine::RectTransform>());
     }
     void PointerDown(glm::vec2 at) {
         engine().devices().Push({engine::DeviceEventKind::PointerDown, at.x, at.y, {}, 0});

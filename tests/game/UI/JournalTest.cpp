@@ -32,6 +32,7 @@
 #include "game/UI/Scripts/PlayerMenu/TopBarButton.h"
 #include "game/UI/Scripts/SuspectMenu/SuspectNameVerticalList.h"
 #include "game/UI/Scripts/SuspectMenu/SuspectService.h"
+#include "tests/support/ScreenPoint.h"
 #include "tests/support/ServicesFixture.h"
 
 namespace {
@@ -70,8 +71,7 @@ protected:
         return shown;
     }
     static glm::vec2 MiddleOf(const std::string& path) {
-        const auto corners = Object(path).GetComponent<engine::RectTransform>()->worldCorners();
-        return (glm::vec2(corners[0]) + glm::vec2(corners[2])) * 0.5f;
+        return testsupport::CentreOnScreen(*Object(path).GetComponent<engine::RectTransform>());
     }
     void Tap(const std::string& path) {
         const glm::vec2 at = MiddleOf(path);

@@ -6,6 +6,7 @@
 #include "engine/core/SceneManager.h"
 #include "engine/data/ResourceDatabase.h"
 #include "game/Audio/AudioClipSO.h"
+#include "tests/support/ScreenPoint.h"
 
 namespace uiwidgets {
 
@@ -22,8 +23,7 @@ void ServicesSceneFixture::LoadWidgets(menutest::Json children) {
 }
 
 glm::vec2 ServicesSceneFixture::MiddleOf(const std::string& path) {
-    const auto corners = At<engine::RectTransform>(path)->worldCorners();
-    return {(corners[0].x + corners[2].x) / 2.0f, (corners[0].y + corners[2].y) / 2.0f};
+    return testsupport::CentreOnScreen(*At<engine::RectTransform>(path));
 }
 
 void ServicesSceneFixture::TapOn(const std::string& path) {
