@@ -15,6 +15,7 @@ import copy
 import json
 
 from lake_act2 import act2_objects
+from world_parts import box
 
 TILT = [45, 0, 0]            # pictures stand square to the camera
 PROPS_LAYER = 8              # loose props: the path grid walks through them, so they can be pushed
@@ -25,12 +26,6 @@ WATER = [0.32, 0.58, 0.78, 1]
 SHORE = [0.86, 0.78, 0.55, 1]
 FENCE = [0.60, 0.43, 0.27, 1]
 BOATHOUSE = [0.55, 0.36, 0.24, 1]
-
-
-def box(name, position, size, color, layer=0, sorting=0):
-    return {"name": name, "layer": layer, "position": position, "components": [
-        {"type": "BoxCollider", "fields": {"size": size}},
-        {"type": "ShapeRenderer", "fields": {"shape": "Box", "size": size, "color": color, "sortingOrder": sorting}}]}
 
 
 def picture(name, position, sprite, size, pivot=(0.5, 0.0), rotation=TILT, sorting=0, active=True):

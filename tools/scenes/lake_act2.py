@@ -10,6 +10,7 @@ deductions ends act 2: the flags of act 3 are set and the detective goes on to t
 import copy
 
 from lake_hut import hut, lock_canvas
+from world_parts import renamed
 
 TILT = [45, 0, 0]
 CHARACTER_TILT = [25, 0, 0]
@@ -24,16 +25,6 @@ def picture(name, position, sprite, size, pivot=(0.5, 0.0), rotation=TILT, sorti
     if not active:
         node["active"] = False
     return node
-
-
-def renamed(value, old, new):
-    if isinstance(value, str):
-        return value.replace(old, new)
-    if isinstance(value, list):
-        return [renamed(v, old, new) for v in value]
-    if isinstance(value, dict):
-        return {k: renamed(v, old, new) for k, v in value.items()}
-    return value
 
 
 def interact(reception, path, radius, height, fields):

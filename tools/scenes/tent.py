@@ -15,6 +15,7 @@ import copy
 import json
 
 from casebook_screens import image, localised, node, rect, stretch, text
+from world_parts import box, lock_stars, lock_wheel, reception_objects, renamed
 
 TILT = [45, 0, 0]              # pictures stand square to the camera
 CHARACTER_TILT = [25, 0, 0]    # characters lean back like the detective
@@ -31,27 +32,6 @@ BEDROOM = "Velt2_Bedroom"
 PRESET_STAGE = "TentPresetStage"
 # The act-4 arrival point in the Reception.
 RECEPTION_ACT4 = "Reception_Act4"
-
-
-def renamed(value, old, new):
-    if isinstance(value, str):
-        return value.replace(old, new)
-    if isinstance(value, list):
-        return [renamed(v, old, new) for v in value]
-    if isinstance(value, dict):
-        return {k: renamed(v, old, new) for k, v in value.items()}
-    return value
-
-
-def reception_objects():
-    with open("content/scenes/Reception.json", encoding="utf-8") as f:
-        return {o["name"]: o for o in json.load(f)["objects"]}
-
-
-def box(name, position, size, color, layer=0, sorting=0):
-    return {"name": name, "layer": layer, "position": position, "components": [
-        {"type": "BoxCollider", "fields": {"size": size}},
-        {"type": "ShapeRenderer", "fields": {"shape": "Box", "size": size, "color": color, "sortingOrder": sorting}}]}
 
 
 def picture(name, position, sprite, size, pivot=(0.5, 0.0), rotation=TILT, sorting=0):
@@ -214,41 +194,12 @@ DIGITS = ("0", "1", "2", "3")
 LAPTOP_CODE = [1, 0, 0]
 
 
-def lock_wheel(index, x):
-    path = "%s/Wheel%d" % (PANEL, index)
-    return node("Wheel%d" % index, [
-        rect((160, 200), (x, -10)), image("UI/Lock/wheel", raycast=True),
-        {"type": "PasswordButton", "fields": {
-            "image": path, "subMenu": path + "/Nav", "arrows": path + "/Arrows",
-            "upArrow": path + "/Arrows/Up", "downArrow": path + "/Arrows/Down", "text": path + "/Label",
-            "wordKeys": ["Lock.Digit." + digit for digit in DIGITS],
-            "strokeImage": path + "/Stroke", "strokeSprite": "UI/Lock/wheel_outline",
-            "stripeyStrokeSprite": "UI/Lock/wheel_outline_stripey"}}], [
-        node("Stroke", [rect((180, 220)), image("UI/Lock/wheel_outline")], active=False),
-        node("Label", [rect((140, 110)), text(96), localised("Lock.Digit." + DIGITS[0])]),
-        node("Nav", [{"type": "PasswordSubMenu"}]),
-        node("Arrows", [rect((160, 200))], [
-            node("Up", [rect((90, 64), (0, 140)), image("UI/Lock/arrow_up", raycast=True),
-                        {"type": "PasswordArrowButton", "fields": {"image": path + "/Arrows/Up"}}]),
-            node("Down", [rect((90, 64), (0, -140)), image("UI/Lock/arrow_down", raycast=True),
-                          {"type": "PasswordArrowButton", "fields": {"image": path + "/Arrows/Down"}}])])])
-
-
-def lock_stars(at):
-    burst = node("Stars", [rect((10, 10)), {"type": "InvestigateStarEffect", "fields": {
-        "starsParent": at, "starImages": ["%s/S%d" % (at, i) for i in range(6)]}}],
-        [node("S%d" % i, [rect((46, 46), position), image("Inspections/star")])
-         for i, position in enumerate(((-300, 60), (300, 60), (-300, -60), (300, -60), (0, 150), (0, -150)))])
-    burst["scale"] = [0, 0, 0]  # the burst grows from nothing when it plays
-    return burst
-
-
 def laptop_lock():
     """The laptop's screen: three number wheels; the right number plays the computer's unlock sound."""
     wheels = ["%s/Wheel%d" % (PANEL, i) for i in range(3)]
     panel = node("Panel", [rect((900, 640)), image("UI/Lock/laptop_screen")], [
         node("Padlock", [rect((110, 130), (0, 235)), image("UI/Lock/laptop_padlock")]),
-        *[lock_wheel(i, x) for i, x in enumerate((-220, 0, 220))],
+        *[lock_wheel(PANEL, i, x, ["Lock.Digit." + digit for digit in DIGITS]) for i, x in enumerate((-220, 0, 220))],
         node("Wrong", [rect((600, 60), (0, -350)), {"type": "CanvasGroup", "fields": {"alpha": 0}},
                        text(44, color="#DE4756FF"), localised("Lock.Wrong")]),
         node("Accept", [rect((280, 96), (0, -240)), image("UI/Lock/accept_button", raycast=True),
